@@ -1,0 +1,36 @@
+#pragma once
+
+// The system-wide number of every command-line option; a key inside the
+// running process only, never stored or shown.
+enum CommandLineOptionType {
+    CLO_EASY = 0,
+    CLO_USE_VAULTIQ_SERVER = 2,
+    CLO_MX = 3,
+    CLO_USE_VAULTIQ_VERSION = 4,
+    CLO_INSTALL_UPDATE = 5,
+    CLO_BACKGROUNDJOBS = 6,
+    CLO_KEYACCOUNT = 7,
+    CLO_PROGRAMMODE = 8,
+    CLO_STARTFOLDER = 9,
+    CLO_RESOURCES = 11,
+    CLO_DRAVOSERVER = 12,
+    CLO_ADDONSERVER = 15,
+    CLO_VERBOSE = 16,
+    CLO_MARKBADFONTS = 17,
+    CLO_ACCEPTALLCERTIFICATES = 18,
+    CLO_CLEARSETTINGS = 19,
+    CLO_FATAL = 20,
+    CLO_CREATEPROPOSAL = 21,
+    CLO_PROPOSALSOURCEPATH = 22,
+    CLO_PROPOSALTARGETPATH = 23,
+    CLO_PROPOSALRECOMMENDEDSTYLES = 24,
+    CLO_PROPOSALOCCASIONS = 25,
+    CLO_SUPPRESSLOADWARNINGS = 26,
+    CLO_SERVICE_1 = 27,
+    CLO_SERVICE_2 = 28,
+    CLO_VIEWER = 29,
+    CLO_NOCSS = 30,
+    CLO_RAR = 31,
+    CLO_CLEAR = 32,
+    CLO_PYRRELSTAGING = 33,
+};

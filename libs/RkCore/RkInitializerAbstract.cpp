@@ -1,0 +1,5 @@
+#include "RkInitializerAbstract.h"
+
+RkInitializerAbstract::~RkInitializerAbstract() = default;
+
+void RkInitializerAbstract::addCommandLineOptionHandlers(RkCommandLineParserAbstract*) {}

@@ -1,0 +1,11 @@
+#include "RkSingletonProbe.h"
+
+void* rkSingletonProbeB()
+{
+    return RkSingletonProbe::instance();
+}
+
+int rkSingletonProbeConstructionsB()
+{
+    return RkSingletonProbe::constructed + RkSingletonProbe::setUp * 1000;
+}

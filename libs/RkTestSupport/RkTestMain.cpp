@@ -1,0 +1,58 @@
+// Runs one registered test class: "<TestProgram> <TestClass> [QtTest options]".
+// Every run gets its own temporary HOME and XDG folders, so that no test reads
+// or writes the user's real settings, logs or data folders.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+#include "RkTestRegistry.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || !RkTestRegistry::tests().contains(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: %s <TestClass> [QtTest options]\ntest classes:\n", argv[0]);
+        for (const QString& name : RkTestRegistry::tests().keys())
+            std::fprintf(stderr, "  %s\n", qPrintable(name));
+        return 2;
+    }
+    const QString testName = QString::fromLocal8Bit(argv[1]);
+
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/rktest-XXXXXX"));
+    if (!home.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary home folder\n");
+        return 2;
+    }
+    const QByteArray root = QFile::encodeName(home.path());
+    const struct { const char* name; const char* sub; } folders[] = {
+        {"HOME", ""},
+        {"XDG_CONFIG_HOME", "/.config"},
+        {"XDG_DATA_HOME", "/.local/share"},
+        {"XDG_CACHE_HOME", "/.cache"},
+        {"XDG_STATE_HOME", "/.local/state"},
+        {"XDG_RUNTIME_DIR", "/.runtime"},
+        {"TMPDIR", "/tmp"},
+    };
+    for (const auto& folder : folders) {
+        const QByteArray path = root + folder.sub;
+        QDir().mkpath(QString::fromLocal8Bit(path));
+        qputenv(folder.name, path);
+    }
+    QFile::setPermissions(QString::fromLocal8Bit(root + "/.runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // QtTest sees the arguments without the test class name.
+    for (int i = 1; i + 1 < argc; ++i)
+        argv[i] = argv[i + 1];
+    --argc;
+
+    QApplication app(argc, argv);
+    QObject* test = RkTestRegistry::tests().value(testName)();
+    const int result = QTest::qExec(test, argc, argv);
+    delete test;
+    return result;
+}

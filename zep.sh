@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# ./zep.sh run   install missing Debian packages, build, start Zepworks
+# ./zep.sh test  install missing Debian packages, build, run every test
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=${ZEP_BUILD_DIR:-$root/build}
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-svg-dev
+  libqt6sql6-sqlite libquazip1-qt6-dev libssl-dev libsqlite3-dev
+  qt6-httpserver-dev qt6-websockets-dev
+  libhyphen-dev hyphen-de dbus
+  libbenchmark-dev
+)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "zep.sh: installing ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  # Paths relative to the source root, so that a clone in another folder hits the same cache.
+  export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZEP_BUILD_TYPE:-Release}" >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_packages
+    build
+    shift
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      export QT_QPA_PLATFORM=offscreen
+    fi
+    exec "$build/bin/Zepworks" "$@"
+    ;;
+  test)
+    install_packages
+    build
+    cd "$build"
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ;;
+  *)
+    sed -n '2,3p' "$0" | sed 's/^# //'
+    exit 2
+    ;;
+esac
