@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-svg-dev
   libqt6sql6-sqlite libquazip1-qt6-dev libssl-dev libsqlite3-dev
   qt6-httpserver-dev qt6-websockets-dev
-  libhyphen-dev hyphen-de dbus
+  libhyphen-dev hyphen-de dbus libpcre2-dev
   libbenchmark-dev
 )
 

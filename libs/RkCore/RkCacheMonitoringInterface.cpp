@@ -1,0 +1,3 @@
+#include "RkCacheMonitoringInterface.h"
+
+RkCacheMonitoringInterface::RkCacheMonitoringInterface(QObject* parent) : QObject(parent) {}

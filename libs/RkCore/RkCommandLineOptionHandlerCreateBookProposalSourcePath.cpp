@@ -1,0 +1,6 @@
+#include "RkCommandLineOptionHandlerCreateBookProposalSourcePath.h"
+
+void RkCommandLineOptionHandlerCreateBookProposalSourcePath::optionUsed(const QString& value)
+{
+    mySourcePaths.append(value);
+}

@@ -1,0 +1,7 @@
+#include "RkControllerAbstract.h"
+
+RkControllerAbstract::RkControllerAbstract(QObject* parent) : QObject(parent) {}
+
+RkControllerAbstract::~RkControllerAbstract() = default;
+
+void RkControllerAbstract::finishModus() {}

@@ -1,0 +1,3 @@
+#include "RkDirectoryWorker.h"
+
+RkDirectoryWorker::~RkDirectoryWorker() = default;

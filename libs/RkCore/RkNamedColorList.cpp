@@ -1,0 +1,3 @@
+#include "RkNamedColorList.h"
+
+RkNamedColorList::~RkNamedColorList() = default;

@@ -1,0 +1,326 @@
+#include "RkPlatformLinux.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QHostInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <limits>
+#include <sys/resource.h>
+#include <sys/statfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace {
+
+// The first (or, with takeLast, the last) capture of the expression in the lines.
+QString capture(const QStringList& lines, const QRegularExpression& expression, bool takeLast = false)
+{
+    QString found;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = expression.match(line);
+        if (match.hasMatch()) {
+            found = match.captured(1);
+            if (!takeLast)
+                break;
+        }
+    }
+    return found;
+}
+
+qint64 meminfoValue(const RkPlatformLinux* platform, const char* key)
+{
+    const QRegularExpression expression(QLatin1String(key) + QStringLiteral(":\\s*(\\d+)\\s*kB"));
+    const QString value = capture(platform->getFileContentAsStringList(QStringLiteral("/proc/meminfo")), expression);
+    if (value.isEmpty())
+        return -1;
+    bool ok = false;
+    const qint64 kb = value.toLongLong(&ok);
+    return ok ? kb : -1;
+}
+
+} // namespace
+
+RkPlatformLinux::RkPlatformLinux() = default;
+
+RkPlatformLinux::~RkPlatformLinux() = default;
+
+int RkPlatformLinux::numberOfCores() const
+{
+    const long count = sysconf(_SC_NPROCESSORS_ONLN);
+    return count <= 0 ? 1 : int(count);
+}
+
+void RkPlatformLinux::setupPluginPaths(const QString&) {}
+
+bool RkPlatformLinux::runProgram(const QString& program, const QList<QString>& arguments, const QString&) const
+{
+    return runProcessDetached(program, arguments);
+}
+
+qint64 RkPlatformLinux::memoryPhysicalKbTotal() const
+{
+    return meminfoValue(this, "MemTotal");
+}
+
+qint64 RkPlatformLinux::memoryPhysicalKbAvailable() const
+{
+    return meminfoValue(this, "MemFree");
+}
+
+qint64 RkPlatformLinux::memoryPageFileKbTotal() const
+{
+    return meminfoValue(this, "SwapTotal");
+}
+
+qint64 RkPlatformLinux::memoryPageFileKbAvailable() const
+{
+    return meminfoValue(this, "SwapFree");
+}
+
+qint64 RkPlatformLinux::memoryVirtualKbTotal() const
+{
+    rlimit limit;
+    if (getrlimit(RLIMIT_AS, &limit) != 0)
+        return -1;
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<qint64>::max();
+    return qint64(limit.rlim_cur >> 10);
+}
+
+qint64 RkPlatformLinux::memoryVirtualKbAvailable() const
+{
+    return memoryVirtualKbTotal() - usedMemory() / 1024;
+}
+
+QString RkPlatformLinux::OSVersion() const
+{
+    static QString theVersion;
+    static QMutex theVersionMutex;
+    QMutexLocker lock(&theVersionMutex);
+    if (!theVersion.isEmpty())
+        return theVersion;
+    QProcess which;
+    if (runProcess(&which, QStringLiteral("which"), {QStringLiteral("lsb_release")})) {
+        QProcess release;
+        if (runProcess(&release, QStringLiteral("lsb_release"), {QStringLiteral("-ds")}))
+            theVersion = QString::fromUtf8(release.readAllStandardOutput()).trimmed();
+    } else {
+        utsname name;
+        if (uname(&name) == 0)
+            theVersion = QString::fromLocal8Bit(name.version);
+    }
+    return theVersion;
+}
+
+QString RkPlatformLinux::OSVersionID() const
+{
+    utsname name;
+    if (uname(&name) != 0)
+        return QString();
+    return QStringLiteral("%1").arg(QString::fromLocal8Bit(name.release));
+}
+
+QString RkPlatformLinux::processorName() const
+{
+    static const QRegularExpression expression(QStringLiteral("model\\s*name\\s*:\\s*(.+)"));
+    const QString name = capture(getFileContentAsStringList(QStringLiteral("/proc/cpuinfo")), expression);
+    return name.isEmpty() ? QStringLiteral("unknown") : name.simplified();
+}
+
+int RkPlatformLinux::processorSpeed() const
+{
+    static const QRegularExpression expression(QStringLiteral("cpu\\s*MHz\\s*:\\s*(\\d+)"));
+    const QString speed = capture(getFileContentAsStringList(QStringLiteral("/proc/cpuinfo")), expression, true);
+    if (speed.isEmpty())
+        return -1;
+    return speed.toInt();
+}
+
+QString RkPlatformLinux::computerName() const
+{
+    return QStringLiteral("%1 - %2").arg(QHostInfo::localHostName(), OSVersion());
+}
+
+QString RkPlatformLinux::findSystemPicturesHome() const
+{
+    return getSpecialFolderStorageLocation(SFIUserPictures);
+}
+
+bool RkPlatformLinux::runProgramUpdate(const QString&, bool) const
+{
+    warnNotImplemented();
+    return false;
+}
+
+bool RkPlatformLinux::prepareProgrammUpdate(const QString&, const QString&)
+{
+    warnNotImplemented();
+    return false;
+}
+
+bool RkPlatformLinux::is64BitOS() const
+{
+    utsname name;
+    if (uname(&name) != 0)
+        return false;
+    return qstrcmp(name.machine, "x86_64") == 0;
+}
+
+void RkPlatformLinux::showFilesInFinder(const QList<QFileInfo>& files) const
+{
+    if (files.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(files.first().absolutePath()).canonicalFilePath());
+    QProcess::startDetached(QStringLiteral("xdg-open"), {folder});
+}
+
+QString RkPlatformLinux::injectedAffiliateID() const
+{
+    return QString();
+}
+
+QList<QFileInfo> RkPlatformLinux::crashLogsSinceEpoch(int seconds) const
+{
+    QList<QFileInfo> kept;
+    const QDir folder = crashLogDirectory();
+    const QFileInfoList logs = folder.entryInfoList({QStringLiteral("*.dump"), QStringLiteral("*.tqv")}, QDir::Files,
+                                                    QDir::Name | QDir::Reversed);
+    for (const QFileInfo& log : logs) {
+        const QDateTime birth = log.birthTime();
+        const QDateTime changed = log.metadataChangeTime();
+        const qint64 birthSeconds = birth.isValid() ? birth.toMSecsSinceEpoch() / 1000 : 0;
+        const qint64 changedSeconds = changed.toMSecsSinceEpoch() / 1000;
+        const qint64 chosen = birth.isValid() ? birthSeconds : changedSeconds;
+        qDebug() << QStringLiteral("checking epoch for crash log: %1; birth %2; metaDataChanged %3; %4 > %5?")
+                        .arg(log.absoluteFilePath())
+                        .arg(birthSeconds)
+                        .arg(changedSeconds)
+                        .arg(chosen)
+                        .arg(seconds);
+        if (chosen > seconds)
+            kept.append(log);
+    }
+    return kept;
+}
+
+bool RkPlatformLinux::canHandleCrashLogs() const
+{
+    return true;
+}
+
+bool RkPlatformLinux::canRemoveCrashLog() const
+{
+    return true;
+}
+
+bool RkPlatformLinux::isProcessRunning(const int& pid) const
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+bool RkPlatformLinux::isClientRunning(const int& pid) const
+{
+    if (!isProcessRunning(pid))
+        return false;
+    static const QRegularExpression projectFile(
+        QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.lqf*")));
+    static const QRegularExpression webEngine(
+        QRegularExpression::wildcardToRegularExpression(QStringLiteral("*qtwebengine*")));
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& entry : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QByteArray link = QFile::encodeName(descriptors.absoluteFilePath(entry));
+        char target[4096];
+        const ssize_t length = readlink(link.constData(), target, sizeof(target) - 1);
+        if (length <= 0)
+            continue;
+        const QString name = QFileInfo(QFile::decodeName(QByteArray(target, int(length)))).fileName();
+        if (projectFile.match(name).hasMatch() || webEngine.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+QString RkPlatformLinux::wifiSsid(const QString& interfaceName) const
+{
+    QProcess nmcli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    nmcli.setProcessEnvironment(environment);
+    if (!runProcess(&nmcli, QStringLiteral("nmcli"),
+                    {QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("active,device,ssid"),
+                     QStringLiteral("dev"), QStringLiteral("wifi")}))
+        return QString();
+    const QStringList lines = QString::fromUtf8(nmcli.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u':');
+        if (fields.size() == 3 && fields.at(0) == QLatin1String("yes") && fields.at(1) == interfaceName)
+            return fields.at(2);
+    }
+    return QString();
+}
+
+int RkPlatformLinux::rozaVodeRuvevurIsRunning() const
+{
+    QProcess service;
+    if (runProcess(&service, QStringLiteral("/bin/pidof"), {QStringLiteral("RozaVodeRuvevur")}))
+        return 1;
+    QProcess editor;
+    if (runProcess(&editor, QStringLiteral("/bin/pidof"), {QStringLiteral("zep")}))
+        return 0;
+    return -1;
+}
+
+QList<RkSpecialFolderItem> RkPlatformLinux::suggestedSpecialFolders() const
+{
+    QList<RkSpecialFolderItem> items{SFIUserDesktop, SFIUserPictures, SFIUserMovies};
+    if (isDropBoxAvailable())
+        items.append(SFIDropbox);
+    items.append(SFIUserHome);
+    items.append(SFIComputer);
+    return items;
+}
+
+bool RkPlatformLinux::removeSFIUserHomeIfSFIUserPicturesExists() const
+{
+    return false;
+}
+
+qint64 RkPlatformLinux::diskSpaceAvailablePlatformDependend(const QDir& dir) const
+{
+    const QByteArray path = QDir::toNativeSeparators(dir.absolutePath()).toLocal8Bit();
+    struct statfs info;
+    if (statfs(path.constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_bsize);
+}
+
+QStringList RkPlatformLinux::getFileContentAsStringList(const QString& path) const
+{
+    QStringList lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    QString line;
+    while (stream.readLineInto(&line))
+        lines.append(line);
+    return lines;
+}
+
+QString RkPlatformLinux::findProgramPath(const QString& name) const
+{
+    static const QStringList searchPath = qEnvironmentVariable("PATH").split(u':', Qt::KeepEmptyParts);
+    for (const QString& entry : searchPath) {
+        const QFileInfo candidate(entry + u'/' + name);
+        if (candidate.exists() && candidate.isExecutable())
+            return candidate.absoluteFilePath();
+    }
+    return QString();
+}

@@ -1,0 +1,738 @@
+#include "RkSettings.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include "RkSettingsLock.h"
+#include "RkSystemSettings.h"
+
+#include "RkCrypto.h"
+#include "RkRegularExpression.h"
+
+QRecursiveMutex RkSettings::myMutex;
+
+namespace {
+const QString theToursKey = QStringLiteral("ToursCompletelySeen");
+const QString theToursEditorKey = QStringLiteral("zep/ToursCompletelySeen");
+
+void warnUnparsable(const QString& key, const QString& defaultText)
+{
+    qWarning().noquote() << QStringLiteral("could not parse the value of %1. Using %2 instead").arg(key, defaultText);
+}
+
+int toInt(const QVariant& stored, const QString& key, int defaultValue)
+{
+    bool ok = false;
+    const int result = stored.toString().toInt(&ok);
+    if (ok)
+        return result;
+    warnUnparsable(key, QString::number(defaultValue));
+    return defaultValue;
+}
+
+// host:port:type, then optionally :user and :cipher. The host may hold any
+// character but the colon, so that names with hyphens come back unchanged.
+const RkRegularExpression& proxyExpression()
+{
+    static const RkRegularExpression expression(
+        QStringLiteral("^([^:]+):(\\d+):(\\d+)(?::([^:]*))?(?::([^:]*))?$"), QRegularExpression::NoPatternOption);
+    return expression;
+}
+
+QString encryptPassword(const QString& password)
+{
+    return RkCrypto().encryptDES(password);
+}
+
+QString decryptPassword(const QString& cipherText)
+{
+    return RkCrypto().decryptDES(cipherText);
+}
+} // namespace
+
+RkSettings::RkSettings(QObject* parent) : QObject(parent) {}
+
+RkSettings::~RkSettings() = default;
+
+void RkSettings::applyStartupRuleInternal(int rule)
+{
+    Q_UNUSED(rule);
+}
+
+// ---------------------------------------------------------------- store and groups
+
+QSettings* RkSettings::settings()
+{
+    return RkSystemSettings::instance()->settings();
+}
+
+#ifdef RK_SETTINGS_HAVE_PROGRAM_CONFIG
+RkProgramID RkSettings::programID()
+{
+    return RkProgramConfig::instance()->programID();
+}
+#endif
+
+QString RkSettings::programNameIntern(const RkProgramID& id)
+{
+    switch (id.id()) {
+    case 1:
+        return QStringLiteral("zep");
+    case 2:
+        return QStringLiteral("vistello");
+    case 4:
+        return QStringLiteral("unitttest");
+    case 8:
+        return QStringLiteral("service");
+    case 32:
+        return QStringLiteral("regedit");
+    default:
+        return QStringLiteral("generic");
+    }
+}
+
+QString RkSettings::programNameIntern()
+{
+#ifdef RK_SETTINGS_HAVE_PROGRAM_CONFIG
+    return programNameIntern(programID());
+#else
+    return programNameIntern(RkProgramID());
+#endif
+}
+
+void RkSettings::startProgramDependend()
+{
+    settings()->beginGroup(programNameIntern());
+}
+
+void RkSettings::endProgramDependend()
+{
+    settings()->endGroup();
+}
+
+void RkSettings::beginGroup(const QString& name)
+{
+    settings()->beginGroup(name);
+}
+
+void RkSettings::endGroup()
+{
+    settings()->endGroup();
+}
+
+QStringList RkSettings::allKeys() const
+{
+    return settings()->allKeys();
+}
+
+QStringList RkSettings::childGroups() const
+{
+    return settings()->childGroups();
+}
+
+bool RkSettings::doesEntryExist(const QString& key) const
+{
+    return settings()->contains(key);
+}
+
+void RkSettings::deleteEntry(const QString& key)
+{
+    settings()->remove(key);
+}
+
+void RkSettings::syncSettings()
+{
+    settings()->sync();
+}
+
+void RkSettings::clear()
+{
+    RkSettingsLock lock;
+    settings()->clear();
+}
+
+void RkSettings::clearAllSettings()
+{
+    RkSettingsLock lock;
+    settings()->clear();
+    settings()->sync();
+}
+
+QHash<QString, QString> RkSettings::allRegistryEntries()
+{
+    RkSettingsLock lock;
+    QHash<QString, QString> entries;
+    const QStringList keys = allKeys();
+    for (const QString& key : keys) {
+        if (key == theToursEditorKey)
+            entries.insert(key, readStringListEntry(theToursKey, true).join(QLatin1Char(',')));
+        else
+            entries.insert(key, value(key, QString(), false));
+    }
+    return entries;
+}
+
+// ---------------------------------------------------------------- reads
+
+QVariant RkSettings::readVariant(const QString& key, const QVariant& defaultValue, bool programDependent)
+{
+    QSettings* store = settings();
+    if (programDependent) {
+        store->beginGroup(programNameIntern());
+        const QVariant found = store->value(key);
+        store->endGroup();
+        if (found.isValid())
+            return found;
+    }
+    return store->value(key, defaultValue);
+}
+
+QVariant RkSettings::readVariant(const QString& key, const QString& group, const QVariant& defaultValue,
+                                 bool programDependent)
+{
+    QSettings* store = settings();
+    if (programDependent)
+        store->beginGroup(programNameIntern());
+    if (!group.isEmpty())
+        store->beginGroup(group);
+    const QVariant found = store->value(key);
+    if (!group.isEmpty())
+        store->endGroup();
+    if (programDependent)
+        store->endGroup();
+    if (found.isValid())
+        return found;
+    return store->value(key, defaultValue);
+}
+
+QString RkSettings::value(const QString& key, const QString& defaultValue, bool programDependent)
+{
+    return readVariant(key, defaultValue, programDependent).toString();
+}
+
+bool RkSettings::readBoolEntry(const QString& key, bool defaultValue, bool programDependent)
+{
+    return readVariant(key, defaultValue, programDependent).toBool();
+}
+
+int RkSettings::readNumEntry(const QString& key, int defaultValue, bool programDependent)
+{
+    return toInt(readVariant(key, defaultValue, programDependent), key, defaultValue);
+}
+
+int RkSettings::readNumEntry(const QString& key, int defaultValue, const QString& group, bool programDependent)
+{
+    return toInt(readVariant(key, group, defaultValue, programDependent), key, defaultValue);
+}
+
+double RkSettings::readDoubleEntry(const QString& key, double defaultValue, bool programDependent)
+{
+    bool ok = false;
+    const double result = readVariant(key, defaultValue, programDependent).toString().toDouble(&ok);
+    if (ok)
+        return result;
+    warnUnparsable(key, QString::number(defaultValue, 'g', QLocale::FloatingPointShortest));
+    return defaultValue;
+}
+
+QColor RkSettings::readColorEntry(const QString& key, const QColor& defaultValue, bool programDependent)
+{
+    const QString defaultText = defaultValue.isValid() ? defaultValue.name(QColor::HexArgb) : QString();
+    const QString text = value(key, defaultText, programDependent);
+    if (text.isEmpty())
+        return QColor();
+    return QColor::fromString(text);
+}
+
+QRect RkSettings::readRectEntry(const QString& key, bool programDependent)
+{
+    const QStringList parts = value(key, QString(), programDependent).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return QRect();
+    return QRect(QPoint(parts[0].toInt(), parts[1].toInt()), QPoint(parts[2].toInt(), parts[3].toInt()));
+}
+
+QByteArray RkSettings::readByteArrayEntry(const QString& key, bool programDependent)
+{
+    return readVariant(key, QByteArray(), programDependent).toByteArray();
+}
+
+QStringList RkSettings::readStringListEntry(const QString& key, bool programDependent)
+{
+    return readVariant(key, QStringList(), programDependent).toStringList();
+}
+
+RkDistance RkSettings::readDistance(const QString& key, const RkDistanceUnit& unit, double defaultValue)
+{
+    return RkDistance(readDoubleEntry(key, defaultValue, false), unit);
+}
+
+RkDistance RkSettings::readDistance(const QString& key, const RkDistanceUnit& unit, const RkDistance& defaultValue)
+{
+    return readDistance(key, unit, defaultValue.value(unit));
+}
+
+QDate RkSettings::readDateEntry(const QString& key, const QDate& defaultValue, bool writeIfMissing,
+                                bool programDependent)
+{
+    const QString text = value(key, QString(), programDependent);
+    if (text.isEmpty()) {
+        if (writeIfMissing)
+            writeEntry(key, defaultValue, false);
+        return defaultValue;
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+QDateTime RkSettings::readDateTimeEntry(const QString& key, const QDateTime& defaultValue, bool writeIfMissing,
+                                        bool programDependent)
+{
+    const QString text = value(key, QString(), programDependent);
+    if (text.isEmpty()) {
+        if (writeIfMissing)
+            writeEntry(key, defaultValue, false);
+        return defaultValue;
+    }
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+QNetworkProxy RkSettings::readProxyEntry(const QString& key, const QNetworkProxy& defaultValue,
+                                         bool programDependent)
+{
+    const QString text = value(key, QString(), programDependent);
+    if (text.isEmpty())
+        return defaultValue;
+    const QRegularExpressionMatch match = proxyExpression().match(text);
+    if (!match.hasMatch())
+        return defaultValue;
+    bool typeOk = false;
+    const int type = match.captured(3).toInt(&typeOk);
+    QNetworkProxy proxy(typeOk ? QNetworkProxy::ProxyType(type) : QNetworkProxy::DefaultProxy);
+    proxy.setHostName(match.captured(1));
+    proxy.setPort(quint16(match.captured(2).toULongLong()));
+    proxy.setUser(match.captured(4));
+    const QString cipherText = match.captured(5);
+    if (!cipherText.isEmpty())
+        proxy.setPassword(decryptPassword(cipherText));
+    return proxy;
+}
+
+QDomDocument RkSettings::xmlEntry(const QString& key)
+{
+    QDomDocument document;
+    if (!document.setContent(value(key, QString(), false)))
+        return QDomDocument();
+    return document;
+}
+
+QList<QUrl> RkSettings::readUrlList(const QString& arrayName, const QString& key)
+{
+    QSettings* store = settings();
+    QList<QUrl> urls;
+    const int count = store->beginReadArray(arrayName);
+    for (int i = 0; i < count; ++i) {
+        store->setArrayIndex(i);
+        urls.append(QUrl(value(key, QString(), false), QUrl::TolerantMode));
+    }
+    store->endArray();
+    return urls;
+}
+
+QList<QPair<QString, QString>> RkSettings::readStringPairList(const QString& arrayName, const QString& firstKey,
+                                                              const QString& secondKey)
+{
+    QSettings* store = settings();
+    QList<QPair<QString, QString>> pairs;
+    const int count = store->beginReadArray(arrayName);
+    for (int i = 0; i < count; ++i) {
+        store->setArrayIndex(i);
+        const QString first = value(firstKey, QString(), false);
+        const QString second = value(secondKey, QString(), false);
+        pairs.append(qMakePair(first, second));
+    }
+    store->endArray();
+    return pairs;
+}
+
+// ---------------------------------------------------------------- writes
+
+void RkSettings::writeEntry(const QString& key, const QString& text, bool programDependent)
+{
+    QMutexLocker locker(&myMutex);
+    if (value(key, QString(), programDependent) == text)
+        return;
+    QSettings* store = settings();
+    if (programDependent) {
+        store->beginGroup(programNameIntern());
+        store->setValue(key, text);
+        store->endGroup();
+    } else {
+        store->setValue(key, text);
+    }
+}
+
+void RkSettings::writeEntry(const QString& key, const char* text, bool programDependent)
+{
+    writeEntry(key, QString::fromUtf8(text), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, int number, bool programDependent)
+{
+    writeEntry(key, QString::number(number), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, double number, bool programDependent)
+{
+    writeEntry(key, QString::number(number, 'g', 6), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, bool flag, bool programDependent)
+{
+    writeEntry(key, flag ? QStringLiteral("1") : QStringLiteral("0"), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QColor& colour, bool programDependent)
+{
+    writeEntry(key, colour.isValid() ? colour.name(QColor::HexArgb) : QString(), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QRect& rect, bool programDependent)
+{
+    writeEntry(key,
+               QStringLiteral("%1,%2,%3,%4")
+                   .arg(rect.left())
+                   .arg(rect.top())
+                   .arg(rect.right())
+                   .arg(rect.bottom()),
+               programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QDomDocument& document, bool programDependent)
+{
+    writeEntry(key, document.toString(0), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QDate& date, bool programDependent)
+{
+    writeEntry(key, date.toString(Qt::ISODate), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QDateTime& dateTime, bool programDependent)
+{
+    writeEntry(key, dateTime.toString(Qt::ISODate), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QFileInfo& file, bool programDependent)
+{
+    writeEntry(key, file.absoluteFilePath(), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QDir& folder, bool programDependent)
+{
+    writeEntry(key, folder.absolutePath(), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QUrl& url, bool programDependent)
+{
+    writeEntry(key, url.toString(), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const RkDistance& distance, const RkDistanceUnit& unit,
+                            bool programDependent)
+{
+    writeEntry(key, distance.value(unit), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const RkKeyAccountId& id, bool programDependent)
+{
+    writeEntry(key, id.toString(), programDependent);
+}
+
+void RkSettings::writeEntry(const QString& key, const QByteArray& bytes, bool programDependent)
+{
+    QMutexLocker locker(&myMutex);
+    if (readByteArrayEntry(key, programDependent) == bytes)
+        return;
+    QSettings* store = settings();
+    if (programDependent) {
+        store->beginGroup(programNameIntern());
+        store->setValue(key, bytes);
+        store->endGroup();
+    } else {
+        store->setValue(key, bytes);
+    }
+}
+
+void RkSettings::writeEntry(const QString& key, const QStringList& list, bool programDependent)
+{
+    const QStringList stored = readStringListEntry(key, programDependent);
+    if (stored.size() == list.size() && std::equal(stored.cbegin(), stored.cend(), list.cbegin()))
+        return;
+    QSettings* store = settings();
+    if (programDependent) {
+        store->beginGroup(programNameIntern());
+        store->setValue(key, list);
+        store->endGroup();
+    } else {
+        store->setValue(key, list);
+    }
+}
+
+void RkSettings::writeEntry(const QString& key, const QVariant& variant, bool programDependent)
+{
+    QMutexLocker locker(&myMutex);
+    if (readVariant(key, QVariant(), programDependent) == variant)
+        return;
+    QSettings* store = settings();
+    if (programDependent) {
+        store->beginGroup(programNameIntern());
+        store->setValue(key, variant);
+        store->endGroup();
+    } else {
+        store->setValue(key, variant);
+    }
+}
+
+void RkSettings::writeEntry(const QString& key, int number, const QString& group, bool programDependent)
+{
+    QMutexLocker locker(&myMutex);
+    QSettings* store = settings();
+    if (programDependent)
+        store->beginGroup(programNameIntern());
+    if (!group.isEmpty())
+        store->beginGroup(group);
+    store->setValue(key, number);
+    if (!group.isEmpty())
+        store->endGroup();
+    if (programDependent)
+        store->endGroup();
+}
+
+// A password is kept only enciphered. Without user name the user field stays
+// empty ("host:port:type::cipher"), so the cipher text is never taken for a
+// user name; a password that cannot be enciphered is left out rather than
+// stored in the clear.
+void RkSettings::writeProxyEntry(const QString& key, const QNetworkProxy& proxy, bool programDependent)
+{
+    QString text = QStringLiteral("%1:%2:%3").arg(proxy.hostName()).arg(proxy.port()).arg(int(proxy.type()));
+    const QString cipherText = proxy.password().isEmpty() ? QString() : encryptPassword(proxy.password());
+    if (!proxy.user().isEmpty() || !cipherText.isEmpty())
+        text += QLatin1Char(':') + proxy.user();
+    if (!cipherText.isEmpty())
+        text += QLatin1Char(':') + cipherText;
+    writeEntry(key, text, programDependent);
+}
+
+void RkSettings::writeUrlList(const QList<QUrl>& urls, const QString& arrayName, const QString& key)
+{
+    QSettings* store = settings();
+    store->beginWriteArray(arrayName);
+    for (int i = 0; i < urls.size(); ++i) {
+        store->setArrayIndex(i);
+        writeEntry(key, urls[i].toString(), false);
+    }
+    store->endArray();
+}
+
+void RkSettings::writeStringPairList(const QList<QPair<QString, QString>>& pairs, const QString& arrayName,
+                                     const QString& firstKey, const QString& secondKey)
+{
+    QSettings* store = settings();
+    store->beginWriteArray(arrayName);
+    for (int i = 0; i < pairs.size(); ++i) {
+        store->setArrayIndex(i);
+        writeEntry(firstKey, pairs[i].first, false);
+        writeEntry(secondKey, pairs[i].second, false);
+    }
+    store->endArray();
+}
+
+void RkSettings::saveKey(const QString& key, int number)
+{
+    RkSettingsLock lock;
+    writeEntry(key, number, false);
+}
+
+// ---------------------------------------------------------------- configuration items
+
+void RkSettings::load(RkConfigItem<QString>* item)
+{
+    item->setValue(value(item->key(), item->defaultValue(), item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<bool>* item)
+{
+    item->setValue(readBoolEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<int>* item)
+{
+    item->setValue(readNumEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<double>* item)
+{
+    item->setValue(readDoubleEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<QColor>* item)
+{
+    item->setValue(readColorEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<QDate>* item)
+{
+    item->setValue(readDateEntry(item->key(), item->defaultValue(), false, item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<QDateTime>* item)
+{
+    item->setValue(readDateTimeEntry(item->key(), item->defaultValue(), false, item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<QFileInfo>* item)
+{
+    const QFileInfo& fallback = item->defaultValue();
+    const QString defaultText = fallback.filePath().isEmpty() ? QString() : fallback.absoluteFilePath();
+    item->setValue(QFileInfo(value(item->key(), defaultText, item->isProgramDependent())));
+}
+
+void RkSettings::load(RkConfigItem<QDir>* item)
+{
+    item->setValue(QDir(value(item->key(), item->defaultValue().absolutePath(), item->isProgramDependent())));
+}
+
+void RkSettings::load(RkConfigItem<QUrl>* item)
+{
+    item->setValue(QUrl(value(item->key(), item->defaultValue().toString(), item->isProgramDependent()),
+                        QUrl::TolerantMode));
+}
+
+void RkSettings::load(RkConfigItem<QStringList>* item)
+{
+    item->setValue(readVariant(item->key(), item->defaultValue(), item->isProgramDependent()).toStringList());
+}
+
+void RkSettings::load(RkConfigItem<QNetworkProxy>* item)
+{
+    item->setValue(readProxyEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
+}
+
+void RkSettings::load(RkConfigItem<QHash<QString, int>>* item)
+{
+    QSettings* store = settings();
+    if (item->isProgramDependent())
+        store->beginGroup(programNameIntern());
+    store->beginGroup(item->key());
+    const QStringList keys = store->childKeys();
+    store->endGroup();
+    if (item->isProgramDependent())
+        store->endGroup();
+    QHash<QString, int> hash;
+    for (const QString& key : keys)
+        hash.insert(key, readNumEntry(key, 0, item->key(), item->isProgramDependent()));
+    item->setValue(hash);
+}
+
+void RkSettings::load(RkConfigItem<RkDistance>* item)
+{
+    const RkDistanceUnit millimetre(UNIT_MM);
+    const double stored = readDoubleEntry(item->key(), item->defaultValue().value(millimetre),
+                                          item->isProgramDependent());
+    item->setValue(RkDistance(stored, millimetre));
+}
+
+void RkSettings::load(RkConfigItem<RkKeyAccountId>* item)
+{
+    item->setValue(RkKeyAccountId(readNumEntry(item->key(), item->defaultValue().id(), item->isProgramDependent())));
+}
+
+void RkSettings::load(RkConfigItem<RkOptimumPositionProcedure>* item)
+{
+    const int number = readNumEntry(item->key(), int(item->defaultValue().value()), item->isProgramDependent());
+    item->setValue(RkOptimumPositionProcedure(decltype(item->defaultValue().value())(number)));
+}
+
+void RkSettings::save(const RkConfigItem<QString>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<bool>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<int>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<double>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QColor>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QDate>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QDateTime>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QFileInfo>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QDir>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QUrl>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QStringList>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(RkConfigItem<QNetworkProxy>& item)
+{
+    writeProxyEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<QHash<QString, int>>& item)
+{
+    const QHash<QString, int>& hash = item.value();
+    for (auto it = hash.constBegin(); it != hash.constEnd(); ++it)
+        writeEntry(it.key(), it.value(), item.key(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<RkDistance>& item)
+{
+    writeEntry(item.key(), item.value(), RkDistanceUnit(UNIT_MM), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<RkKeyAccountId>& item)
+{
+    writeEntry(item.key(), item.value(), item.isProgramDependent());
+}
+
+void RkSettings::save(const RkConfigItem<RkOptimumPositionProcedure>& item)
+{
+    writeEntry(item.key(), int(item.value().value()), item.isProgramDependent());
+}

@@ -1,0 +1,13 @@
+#include "RkSettingsLock.h"
+
+#include "RkSystemSettings.h"
+
+RkSettingsLock::RkSettingsLock()
+{
+    RkSystemSettings::instance()->startSettings();
+}
+
+RkSettingsLock::~RkSettingsLock()
+{
+    RkSystemSettings::instance()->endSettings();
+}

@@ -1,0 +1,74 @@
+#include "RkXMLLoader.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+void warnParseError(const QString& theName, int theLine, int theColumn, const QString& theMessage)
+{
+    qWarning().noquote() << QStringLiteral("-- error parsing %1, line %2, column %3: %4")
+                                .arg(theName)
+                                .arg(theLine)
+                                .arg(theColumn)
+                                .arg(theMessage);
+}
+} // namespace
+
+QDomDocument RkXMLLoader::loadDocument(const QFileInfo& file)
+{
+    const QString path = file.absoluteFilePath();
+    QFile xmlFile(path);
+    if (!xmlFile.open(QIODevice::ReadOnly)) {
+        qWarning() << "-- unable to open file: " << path.toLocal8Bit();
+        return QDomDocument();
+    }
+    return parse(path, readFileContent(xmlFile));
+}
+
+QDomElement RkXMLLoader::loadDocumentElement(const QFileInfo& file)
+{
+    return loadDocument(file).documentElement();
+}
+
+QString RkXMLLoader::readFileContent(QFile& file)
+{
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    stream.setAutoDetectUnicode(true);
+    const QString content = stream.readAll();
+    file.close();
+    return content;
+}
+
+QDomDocument RkXMLLoader::parse(const QString& theName, const QString& theContent)
+{
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (document.setContent(theContent, false, &message, &line, &column))
+        return document;
+
+    warnParseError(theName, line, column, message);
+    QString content = theContent;
+    content.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QStringList lines = content.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    const QString offending = (line >= 1 && line <= lines.size()) ? lines.at(line - 1) : QString();
+    qWarning().noquote() << QStringLiteral("-- line: ") + offending;
+    qWarning().noquote() << QStringLiteral("-- here: ") + QString(qMax(column, 0), QLatin1Char(' ')) + QLatin1Char('^');
+    return QDomDocument();
+}
+
+QDomDocument RkXMLLoader::parse(const QString& theName, const QByteArray& theContent)
+{
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (document.setContent(theContent, false, &message, &line, &column))
+        return document;
+    warnParseError(theName, line, column, message);
+    return QDomDocument();
+}

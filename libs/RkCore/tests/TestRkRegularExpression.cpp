@@ -1,0 +1,102 @@
+#include <QStringRef>
+#include <QTest>
+#include <QtConcurrent>
+
+#include "RkRegularExpression.h"
+#include "RkTestRegistry.h"
+
+class TestRkRegularExpression : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void matchFromOffsetInAllSubjectForms()
+    {
+        const RkRegularExpression expression("(\\d+)-(\\d+)");
+        const QString subject = QStringLiteral("a 1-2 b 33-44");
+        QRegularExpressionMatch m = expression.match(subject);
+        QVERIFY(m.hasMatch());
+        QCOMPARE(m.captured(0), QString("1-2"));
+        m = expression.match(subject, 4);
+        QCOMPARE(m.captured(2), QString("44"));
+
+        const QStringRef ref(&subject, 6, 7); // "b 33-44"
+        m = expression.match(ref);
+        QCOMPARE(m.captured(1), QString("33"));
+        m = expression.match(QStringView(subject).left(5));
+        QCOMPARE(m.captured(0), QString("1-2"));
+
+        // Anchored match type and options reach the framework.
+        QVERIFY(!expression.match(subject, 0, QRegularExpression::NormalMatch,
+                                  QRegularExpression::AnchorAtOffsetMatchOption)
+                     .hasMatch());
+        QVERIFY(expression.match(subject, 2, QRegularExpression::NormalMatch,
+                                 QRegularExpression::AnchorAtOffsetMatchOption)
+                    .hasMatch());
+        QVERIFY(expression.match("x 12-", 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch());
+    }
+
+    void patternOptions()
+    {
+        const RkRegularExpression caseless("abc", QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(caseless.match("xABCx").hasMatch());
+        QVERIFY(!RkRegularExpression("abc").match("xABCx").hasMatch());
+    }
+
+    void globalMatch()
+    {
+        const RkRegularExpression expression("\\d+");
+        const QString subject = QStringLiteral("1 22 333");
+        QStringList found;
+        for (auto it = expression.globalMatch(subject); it.hasNext();)
+            found << it.next().captured(0);
+        QCOMPARE(found, QStringList({"1", "22", "333"}));
+        found.clear();
+        for (auto it = expression.globalMatch(QStringRef(&subject, 2, 6)); it.hasNext();)
+            found << it.next().captured(0);
+        QCOMPARE(found, QStringList({"22", "333"}));
+        found.clear();
+        for (auto it = expression.globalMatch(QStringView(subject), 3); it.hasNext();)
+            found << it.next().captured(0);
+        QCOMPARE(found, QStringList({"2", "333"}));
+    }
+
+    void removeAndReplace()
+    {
+        const RkRegularExpression digits("\\d");
+        QString text = QStringLiteral("no figures");
+        digits.removeFrom(text);
+        QCOMPARE(text, QString("no figures"));
+        text = QStringLiteral("a1b22c");
+        digits.removeFrom(text);
+        QCOMPARE(text, QString("abc"));
+
+        const RkRegularExpression swap("(\\w+)=(\\w+)");
+        text = QStringLiteral("key=value, a=b");
+        swap.replaceIn(text, QStringLiteral("\\2:\\1"));
+        QCOMPARE(text, QString("value:key, b:a"));
+    }
+
+    void sharedBetweenThreads()
+    {
+        static const RkRegularExpression expression("(\\w+)@(\\w+)\\.de");
+        QList<QFuture<bool>> jobs;
+        for (int t = 0; t < 8; ++t)
+            jobs.append(QtConcurrent::run([t] {
+                for (int i = 0; i < 2000; ++i) {
+                    const QString name = QStringLiteral("u%1x%2").arg(t).arg(i);
+                    QString text = name + QStringLiteral("@host.de");
+                    if (expression.match(text).captured(1) != name)
+                        return false;
+                    expression.replaceIn(text, QStringLiteral("\\2"));
+                    if (text != QLatin1String("host"))
+                        return false;
+                }
+                return true;
+            }));
+        for (auto& job : jobs)
+            QVERIFY(job.result());
+    }
+};
+
+RK_REGISTER_TEST(TestRkRegularExpression)
+#include "TestRkRegularExpression.moc"

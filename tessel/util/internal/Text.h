@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TesselExport.h"
+
+// Texts of the engine are UTF-8 strings; ordering and hashing work on their
+// UTF-16 code units so that identifiers sort and hash alike on every host.
+namespace tessel::util::internal {
+
+// Malformed UTF-8 sequences become U+FFFD.
+TESSEL_EXPORT std::u16string toUtf16(std::string_view utf8);
+// Code unit by code unit, a prefix first: negative, zero or positive.
+TESSEL_EXPORT int compareUtf16(std::string_view a, std::string_view b);
+// True when the text is empty or holds only Unicode white space.
+TESSEL_EXPORT bool isBlank(std::string_view utf8);
+// "[" elements joined by ", " "]".
+TESSEL_EXPORT std::string joinList(const std::vector<std::string>& elements);
+
+} // namespace tessel::util::internal
