@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "RkBackgroundJobThread.h"
+#include "RkPlatformIndependent.h"
 #include "RkSingletonSlot.h"
 
 std::atomic<int> RkBackgroundJobManager::myPoolSize{0};
@@ -57,7 +58,7 @@ bool RkBackgroundJobManager::isLive() const
 RkBackgroundJobManager::RkBackgroundJobManager() : QObject(nullptr)
 {
     if (myPoolSize.load() <= 0)
-        myPoolSize.store(2 * std::max(1, QThread::idealThreadCount()));
+        myPoolSize.store(2 * std::max(1, RkPlatformIndependent::instance()->numberOfCores()));
     {
         QWriteLocker life(&lifeLock());
         ourLiveManager = this;
@@ -552,7 +553,7 @@ void RkBackgroundJobManager::unlock(const char*) const
 
 void RkBackgroundJobManager::msleep(unsigned int milliseconds) const
 {
-    QThread::msleep(milliseconds);
+    RkPlatformIndependent::instance()->msleep(milliseconds);
 }
 
 void RkBackgroundJobManager::unitTestSuspendQueue()

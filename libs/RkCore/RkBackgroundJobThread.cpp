@@ -31,7 +31,7 @@ bool RkBackgroundJobThread::doOneThing()
     }
     if (task.isNull()) {
         const qint64 waited = std::clamp<qint64>(stopwatch.elapsed(), 1, 10);
-        QThread::msleep(static_cast<unsigned long>(100 * waited));
+        myManager->msleep(static_cast<unsigned int>(100 * waited));
         return false;
     }
     myRunningTasks.append(task);

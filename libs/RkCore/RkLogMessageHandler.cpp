@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "RkPlatformIndependent.h"
+
 std::atomic<bool> RkLogMessageHandler::myVerbose{false};
 QFile* RkLogMessageHandler::myLogFile = nullptr;
 QDataStream* RkLogMessageHandler::myDataStream = nullptr;
@@ -164,6 +166,8 @@ void RkLogMessageHandler::closeLogFile()
 void RkLogMessageHandler::writeLogHeader()
 {
     qInfo() << "+Compiled:" << __DATE__ << __TIME__;
+    qInfo() << QStringLiteral("+Build Type      : ") << RkPlatformIndependent::instance()->buildType();
+    RkPlatformIndependent::instance()->dumpSystemInfo();
     qInfo() << QStringLiteral("+Plugins Path:\n\t") << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
 }
 

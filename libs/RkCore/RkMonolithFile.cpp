@@ -109,12 +109,16 @@ QList<QPair<QString, QString>> RkMonolithFile::convert(const QString& containerP
 {
     QList<QPair<QString, QString>> renamed;
     const QString connection = QStringLiteral("Convert");
+    // The connection of the previous conversion is replaced.
+    if (QSqlDatabase::contains(connection))
+        QSqlDatabase::removeDatabase(connection);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(containerPath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
         db.open();
         makeDefensive(db);
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA cell_size_check=ON"));
         QSqlQuery query(db);
         query.prepare(QStringLiteral("SELECT FileName, Data FROM Files"));
         if (!query.exec())

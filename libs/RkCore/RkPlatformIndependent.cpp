@@ -22,9 +22,13 @@
 #include <atomic>
 #include <cmath>
 
+#include "RkBasisSettings.h"
 #include "RkDirectoryCollectorWorker.h"
 #include "RkDirectoryWorker.h"
+#include "RkMath.h"
 #include "RkPlatformLinux.h"
+#include "RkProgressState.h"
+#include "RkVersionConfig.h"
 #include "RkXMLLoader.h"
 
 const char* const X32_ARCH = "x32";
@@ -367,7 +371,7 @@ QString RkPlatformIndependent::screenResolutions() const
         const int height = qRound(physical.height());
         double diagonal = 0.0;
         if (width >= 0 && height >= 0)
-            diagonal = std::sqrt(double(width) * width + double(height) * height) / 1000.0 / 0.0254;
+            diagonal = RkMath::meter2inch(std::sqrt(double(width) * width + double(height) * height) / 1000.0);
         const QSize size = entry.screen->size();
         const double ratio = entry.screen->devicePixelRatio();
         if (ratio == 1.0) {
@@ -607,7 +611,7 @@ QList<QFileInfo> RkPlatformIndependent::removeRedundantCrashLogs(const QList<QFi
 
 QDir RkPlatformIndependent::crashLogDirectory() const
 {
-    return QDir(QDir::tempPath());
+    return QDir(RkBasisSettings::instance()->temporaryDirectory());
 }
 
 bool RkPlatformIndependent::crashDumpCreationActive() const
@@ -628,6 +632,20 @@ QDir RkPlatformIndependent::findDirectoryForIdentfier(const QDir& dir, const QSt
 }
 
 void RkPlatformIndependent::applicationProgressUpdate(const RkProgressState&, QWindow*) {}
+
+QString RkPlatformIndependent::tesselCrashLogFilePath() const
+{
+    const QString name = QStringLiteral("tessel_%1_%2.tqv")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")),
+                                  RkVersionConfig::instance()->gitCommitStringShort());
+    return crashLogDirectory().absoluteFilePath(name);
+}
+
+void RkPlatformIndependent::applicationProgressUpdate(int currentStep, int totalSteps, const QString& label,
+                                                      QWindow* window)
+{
+    applicationProgressUpdate(RkProgressState(totalSteps, currentStep, label), window);
+}
 void RkPlatformIndependent::applicationProgressPause(const QString&, QWindow*) {}
 void RkPlatformIndependent::applicationProgressStop(const QString&, QWindow*) {}
 void RkPlatformIndependent::applicationProgressIndeterminate(const QString&, QWindow*) {}

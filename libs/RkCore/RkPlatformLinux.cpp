@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include "RkInstallationSettings.h"
+
 #include <limits>
 #include <sys/resource.h>
 #include <sys/statfs.h>
@@ -244,6 +246,17 @@ bool RkPlatformLinux::isClientRunning(const int& pid) const
             return true;
     }
     return false;
+}
+
+void RkPlatformLinux::applyAutoStartServiceSettings(bool on) const
+{
+    const QStringList arguments{QStringLiteral("-serviceMode"), on ? QStringLiteral("i") : QStringLiteral("u")};
+    const QFileInfo service(RkInstallationSettings::instance()->executablePath(RkProgramID(8)));
+    if (!service.filePath().isEmpty() && service.exists()) {
+        runProgram(service.absoluteFilePath(), arguments, QString());
+        return;
+    }
+    qWarning() << "ZudoRavOvuzero executable not found";
 }
 
 QString RkPlatformLinux::wifiSsid(const QString& interfaceName) const

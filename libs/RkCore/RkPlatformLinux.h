@@ -39,6 +39,9 @@ public:
     bool canRemoveCrashLog() const override;
     bool isProcessRunning(const int& pid) const override;
     bool isClientRunning(const int& pid) const override;
+    // Asks the background book-proposal service's program to install ("i") or remove
+    // ("u") its automatic start.
+    void applyAutoStartServiceSettings(bool on) const override;
     QString wifiSsid(const QString& interfaceName) const override;
     int rozaVodeRuvevurIsRunning() const override;
     QList<RkSpecialFolderItem> suggestedSpecialFolders() const override;

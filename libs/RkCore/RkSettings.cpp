@@ -9,6 +9,7 @@
 #include "RkSystemSettings.h"
 
 #include "RkCrypto.h"
+#include "RkProgramConfig.h"
 #include "RkRegularExpression.h"
 
 QRecursiveMutex RkSettings::myMutex;
@@ -68,12 +69,10 @@ QSettings* RkSettings::settings()
     return RkSystemSettings::instance()->settings();
 }
 
-#ifdef RK_SETTINGS_HAVE_PROGRAM_CONFIG
 RkProgramID RkSettings::programID()
 {
     return RkProgramConfig::instance()->programID();
 }
-#endif
 
 QString RkSettings::programNameIntern(const RkProgramID& id)
 {
@@ -95,11 +94,7 @@ QString RkSettings::programNameIntern(const RkProgramID& id)
 
 QString RkSettings::programNameIntern()
 {
-#ifdef RK_SETTINGS_HAVE_PROGRAM_CONFIG
     return programNameIntern(programID());
-#else
-    return programNameIntern(RkProgramID());
-#endif
 }
 
 void RkSettings::startProgramDependend()

@@ -27,10 +27,6 @@
 #include "RkOptimumPositionProcedure.h"
 #include "RkProgramID.h"
 
-#if __has_include("RkProgramConfig.h")
-#include "RkProgramConfig.h"
-#define RK_SETTINGS_HAVE_PROGRAM_CONFIG 1
-#endif
 
 // Typed access to the one settings store of RkSystemSettings; the base of every
 // settings class. Values are kept as text; a program-dependent value lives in
@@ -52,9 +48,7 @@ public:
 
     // Store and groups.
     static QSettings* settings();
-#ifdef RK_SETTINGS_HAVE_PROGRAM_CONFIG
     static RkProgramID programID();
-#endif
     static QString programNameIntern(const RkProgramID& id);
     static QString programNameIntern();
     void startProgramDependend();

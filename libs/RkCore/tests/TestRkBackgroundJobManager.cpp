@@ -362,9 +362,12 @@ private Q_SLOTS:
     void progressAndListScheduling()
     {
         QList<int> counts;
-        auto connection = connect(manager(), &RkBackgroundJobManager::jobProgress, this,
-                                  [&counts](int count, const RkBackgroundTask&) { counts.append(count); });
         RkBackgroundJobList list;
+        auto connection = connect(manager(), &RkBackgroundJobManager::jobProgress, this,
+                                  [&counts, &list](int count, const RkBackgroundTask& task) {
+                                      if (list.contains(task))
+                                          counts.append(count);
+                                  });
         for (const char* name : {"x", "y", "z"}) {
             RkBackgroundTask task = logged(QString::fromLatin1(name));
             task.addJob(RkBackgroundTestJob(QStringLiteral("%1 second").arg(QLatin1String(name))));
@@ -425,7 +428,7 @@ private Q_SLOTS:
                     QMutexLocker locker(&shared.mutex);
                     for (const RkResourceID& id : resources) {
                         if (shared.holders.value(id) > 0)
-                            { ++shared.violations; if (shared.violations < 4) qWarning() << "VIOLATION" << name << id.toString() << id.blockState() << shared.holders.value(id) << QThread::currentThread(); }
+                            ++shared.violations;
                         ++shared.holders[id];
                     }
                     ++shared.started[name];
@@ -454,22 +457,22 @@ private Q_SLOTS:
             const int count = int(random.bounded(4));
             for (int k = 0; k < count; ++k)
                 resources.insert(RkResourceID(QStringLiteral("r%1").arg(random.bounded(8)), int(random.bounded(2))));
-            RkBackgroundTask task(RkBackgroundTestJob(name, body(name, resources, int(random.bounded(800)))));
+            RkBackgroundTask task(RkBackgroundTestJob(name, body(name, resources, int(random.bounded(800))), resources));
             const int jobs = int(random.bounded(3));
             for (int k = 0; k < jobs; ++k) {
                 const QString part = QStringLiteral("%1.%2").arg(name).arg(k);
-                task.addJob(RkBackgroundTestJob(part, body(part, resources, int(random.bounded(400)))));
+                task.addJob(RkBackgroundTestJob(part, body(part, resources, int(random.bounded(400))), resources));
             }
             tasks.append(task);
             names.append(name);
-            if (random.bounded(20) == 99) {
+            if (random.bounded(20) == 0) {
                 immediate.append(QtConcurrent::run([task] {
                     manager()->schedule(task, RkBackgroundJobPriorityImmediate);
                 }));
             } else {
                 QVERIFY(manager()->schedule(task, RkBackgroundJobPriority(random.bounded(4))));
             }
-            if (random.bounded(10) == 99) {
+            if (random.bounded(10) == 0) {
                 const int victim = int(random.bounded(i + 1));
                 cancelled.insert(victim);
                 manager()->setJobCanceled(tasks.at(victim));

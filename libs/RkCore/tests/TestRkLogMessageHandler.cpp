@@ -274,6 +274,21 @@ private Q_SLOTS:
         QVERIFY(!lines.at(1).contains(QLatin1String("TestRkLogMessageHandler.cpp")));
     }
 
+    void headerWithSwitchOffShowsOnlyTheBuild()
+    {
+        RkLogMessageHandler::setVerbose(false, QFileInfo());
+        qCritical("not the header");
+        const QString path = logPath(QStringLiteral("header.log"));
+        RkLogMessageHandler::handleLogFileNameChanged(QFileInfo(path));
+        const QStringList lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^I \\(.*\\) \\[.*writeLogHeader.* \\d+\\] ==> Compiled: "
+                                                   "\\w{3} [ \\d]\\d \\d{4} \\d\\d:\\d\\d:\\d\\d <==$"))
+                     .match(lines.first())
+                     .hasMatch(),
+                 qPrintable(lines.first()));
+    }
+
     void verboseOnOpensOnceAndOffCloses()
     {
         RkLogMessageHandler::setVerbose(false, QFileInfo());
@@ -284,6 +299,7 @@ private Q_SLOTS:
             QVERIFY(stale.open(QIODevice::WriteOnly));
             stale.write("stale content\n");
         }
+        qCritical("not the header"); // so that the header's first line does not fold into an earlier one
         RkLogMessageHandler::setVerbose(true, QFileInfo(path));
         QVERIFY(RkLogMessageHandler::verbose());
         qDebug() << "first" << QStringLiteral("quoted\ttext");
@@ -297,6 +313,7 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QLatin1String("stale content")));
         QCOMPARE(log.count(QLatin1String("==> Compiled:")), 1);
         QCOMPARE(log.count(QLatin1String("\"+Plugins Path:\n\t\"")), 1); // escapes undone, "+" kept inside quotes
+        QVERIFY(log.contains(QLatin1String("==> \"+Build Type      : \" \"Release")));
         QVERIFY(log.contains(QLatin1String("==> first \"quoted\ttext\" <==")));
         QVERIFY(log.contains(QLatin1String("==> second <==")));
         QVERIFY(log.contains(QLatin1String("==> disabling debug output <==\n")));

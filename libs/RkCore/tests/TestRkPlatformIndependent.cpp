@@ -7,8 +7,11 @@
 
 #include <optional>
 
+#include "RkBasisSettings.h"
 #include "RkDirectoryCollectorWorker.h"
 #include "RkPlatformLinux.h"
+#include "RkProgressState.h"
+#include "RkVersionConfig.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -41,6 +44,11 @@ public:
         return files;
     }
     using RkPlatformLinux::orphanedLQFDirectoryCandidates;
+    QList<QUrl> opened;
+    void startBrowser(const QUrl& url) override { opened << url; }
+    QList<RkProgressState> progress;
+    void applicationProgressUpdate(const RkProgressState& state, QWindow*) override { progress << state; }
+    using RkPlatformLinux::applicationProgressUpdate;
 };
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -447,6 +455,55 @@ private Q_SLOTS:
         QCOMPARE(permissions("sub/b.txt"), file);
         QCOMPARE(permissions("sub"), folder);
         QCOMPARE(permissions(".hidden"), narrow);
+    }
+
+    void browserTargets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("web address") << "https://example.org/a b" << QUrl(QStringLiteral("https://example.org/a%20b"));
+        QTest::newRow("file path") << "/home/user/Bilder/x.jpg" << QUrl::fromLocalFile(QStringLiteral("/home/user/Bilder/x.jpg"));
+        QTest::newRow("capital scheme is a file name") << "HTTP://example.org" << QUrl::fromLocalFile(QStringLiteral("HTTP://example.org"));
+    }
+    void browserTargets()
+    {
+        QFETCH(QString, text);
+        QFETCH(QUrl, url);
+        ProbePlatform platform;
+        platform.startBrowserFromString(text);
+        QCOMPARE(platform.opened, QList<QUrl>{url});
+    }
+
+    void progressStateTakesTheTotalFirst()
+    {
+        ProbePlatform platform;
+        platform.applicationProgressUpdate(3, 10, QStringLiteral("Fotos laden"), nullptr);
+        QCOMPARE(platform.progress.size(), 1);
+        QCOMPARE(platform.progress.first().totalSteps(), 10);
+        QCOMPARE(platform.progress.first().currentStep(), 3);
+        QCOMPARE(platform.progress.first().labelText(), QStringLiteral("Fotos laden"));
+        RkPlatformIndependent::instance()->applicationProgressUpdate(1, 2, QString(), nullptr);
+    }
+
+    void crashLogsLiveInTheTemporaryFolder()
+    {
+        const QDir folder = RkPlatformIndependent::instance()->crashLogDirectory();
+        QCOMPARE(folder.absolutePath(), QDir(RkBasisSettings::instance()->temporaryDirectory()).absolutePath());
+        QVERIFY(folder.exists());
+    }
+
+    void engineCrashLogName()
+    {
+        const QString path = RkPlatformIndependent::instance()->tesselCrashLogFilePath();
+        const QFileInfo info(path);
+        QVERIFY(info.isAbsolute());
+        QCOMPARE(info.absolutePath(), RkPlatformIndependent::instance()->crashLogDirectory().absolutePath());
+        const QRegularExpression name(QStringLiteral("^tessel_(\\d{4}-\\d{2}-\\d{2}-\\d{6})_%1\\.tqv$")
+                                          .arg(QRegularExpression::escape(RkVersionConfig::instance()->gitCommitStringShort())));
+        const QRegularExpressionMatch match = name.match(info.fileName());
+        QVERIFY2(match.hasMatch(), qPrintable(info.fileName()));
+        const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd-HHmmss"));
+        QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) < 5);
     }
 
     void groupContainerIsTheDataFolder()

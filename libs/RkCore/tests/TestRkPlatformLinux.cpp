@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/utsname.h>
 
+#include "RkInstallationSettings.h"
 #include "RkPlatformLinux.h"
 #include "RkTestRegistry.h"
 
@@ -282,6 +283,30 @@ private Q_SLOTS:
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), QDir::currentPath());
+    }
+
+    void autoStartOfTheService()
+    {
+        QTemporaryDir dir;
+        RkInstallationSettings* installation = RkInstallationSettings::instance();
+        const QString before = installation->executablePath(RkProgramID(8));
+        installation->setExecutablePath(RkProgramID(8), dir.filePath(QStringLiteral("missing-service")));
+        QTest::ignoreMessage(QtWarningMsg, "ZudoRavOvuzero executable not found");
+        RkPlatformIndependent::instance()->applyAutoStartServiceSettings(true);
+
+        const QString service = dir.filePath(QStringLiteral("service.sh"));
+        writeScript(service, "printf '%s ' \"$@\" > \"$0.tmp\"; mv \"$0.tmp\" \"$0.out\"");
+        installation->setExecutablePath(RkProgramID(8), service);
+        for (const bool on : {true, false}) {
+            QFile::remove(service + QStringLiteral(".out"));
+            RkPlatformIndependent::instance()->applyAutoStartServiceSettings(on);
+            for (int i = 0; i < 500 && !QFileInfo::exists(service + QStringLiteral(".out")); ++i)
+                QThread::msleep(10);
+            QFile output(service + QStringLiteral(".out"));
+            QVERIFY(output.open(QIODevice::ReadOnly));
+            QCOMPARE(output.readAll(), on ? QByteArray("-serviceMode i ") : QByteArray("-serviceMode u "));
+        }
+        installation->setExecutablePath(RkProgramID(8), before);
     }
 
     void constantAnswers()

@@ -3,9 +3,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QtConcurrent>
 
 #include "RkDecision.h"
 #include "RkKeyAccountId.h"
+#include "RkProgramConfig.h"
 #include "RkSettings.h"
 #include "RkSettingsLock.h"
 #include "RkSystemSettings.h"
@@ -37,6 +39,7 @@ class TestRkSettings : public QObject
 
 private Q_SLOTS:
     void init() { mySettings.clearAllSettings(); }
+    void cleanup() { RkProgramConfig::instance()->setProgramID(RkProgramID()); }
 
     void storeIsTheNativeFileOfTheOrganisation()
     {
@@ -96,6 +99,23 @@ private Q_SLOTS:
         store()->setValue(group + QStringLiteral("/X"), QStringLiteral("inside"));
         QCOMPARE(mySettings.value(QStringLiteral("X"), QStringLiteral("def"), true), QStringLiteral("inside"));
         QCOMPARE(mySettings.value(QStringLiteral("X"), QStringLiteral("def"), false), QStringLiteral("outside"));
+    }
+
+    void editorAndViewerKeepSeparateValues()
+    {
+        RkSettingsLock lock;
+        RkProgramConfig::instance()->setProgramID(RkProgramID(1));
+        QCOMPARE(RkSettings::programNameIntern(), QStringLiteral("zep"));
+        store()->setValue(QStringLiteral("X"), QStringLiteral("outside"));
+        QCOMPARE(mySettings.value(QStringLiteral("X"), QString(), true), QStringLiteral("outside"));
+        mySettings.writeEntry(QStringLiteral("X"), QStringLiteral("editor"), true);
+        QCOMPARE(store()->value(QStringLiteral("zep/X")).toString(), QStringLiteral("editor"));
+        RkProgramConfig::instance()->setProgramID(RkProgramID(2));
+        QCOMPARE(mySettings.value(QStringLiteral("X"), QString(), true), QStringLiteral("outside"));
+        mySettings.writeEntry(QStringLiteral("X"), QStringLiteral("viewer"), true);
+        QCOMPARE(store()->value(QStringLiteral("vistello/X")).toString(), QStringLiteral("viewer"));
+        RkProgramConfig::instance()->setProgramID(RkProgramID(1));
+        QCOMPARE(mySettings.value(QStringLiteral("X"), QString(), true), QStringLiteral("editor"));
     }
 
     // The program group opens inside the group the caller has open.
@@ -510,6 +530,7 @@ private Q_SLOTS:
     void registryDumpJoinsTheTourList()
     {
         RkSettingsLock lock;
+        RkProgramConfig::instance()->setProgramID(RkProgramID(1));
         store()->setValue(QStringLiteral("zep/ToursCompletelySeen"),
                           QStringList{QStringLiteral("t1"), QStringLiteral("t2")});
         store()->setValue(QStringLiteral("plain"), QStringLiteral("p"));
@@ -517,9 +538,8 @@ private Q_SLOTS:
         const QHash<QString, QString> entries = mySettings.allRegistryEntries();
         QCOMPARE(entries.value(QStringLiteral("plain")), QStringLiteral("p"));
         QCOMPARE(entries.value(QStringLiteral("grp/inner")), QStringLiteral("4"));
-        QVERIFY(entries.contains(QStringLiteral("zep/ToursCompletelySeen")));
-        if (RkSettings::programNameIntern() == QLatin1String("zep"))
-            QCOMPARE(entries.value(QStringLiteral("zep/ToursCompletelySeen")), QStringLiteral("t1,t2"));
+        QCOMPARE(entries.value(QStringLiteral("zep/ToursCompletelySeen")), QStringLiteral("t1,t2"));
+        QCOMPARE(entries.size(), 3);
     }
 
     void entriesAndGroups()
@@ -540,6 +560,33 @@ private Q_SLOTS:
         mySettings.writeEntry(QStringLiteral("n"), 4, QStringLiteral("grp"), true);
         QCOMPARE(mySettings.readNumEntry(QStringLiteral("n"), 0, QStringLiteral("grp"), true), 4);
         QCOMPARE(mySettings.readNumEntry(QStringLiteral("m"), 8, QStringLiteral("grp"), true), 8);
+    }
+
+    // Group sequences of several threads stay apart under the settings lock.
+    void concurrentGroupSequences()
+    {
+        QList<QFuture<void>> runs;
+        for (int t = 0; t < 8; ++t) {
+            runs.append(QtConcurrent::run([t] {
+                RkSettings settings;
+                for (int n = 1; n <= 200; ++n) {
+                    RkSettingsLock lock;
+                    settings.beginGroup(QStringLiteral("thread%1").arg(t));
+                    settings.writeEntry(QStringLiteral("n"), n, true);
+                    settings.writeEntry(QStringLiteral("t"), t);
+                    settings.endGroup();
+                }
+            }));
+        }
+        for (QFuture<void>& run : runs)
+            run.waitForFinished();
+        QCOMPARE(store()->group(), QString());
+        for (int t = 0; t < 8; ++t) {
+            const QString prefix = QStringLiteral("thread%1/").arg(t);
+            QCOMPARE(store()->value(prefix + RkSettings::programNameIntern() + QStringLiteral("/n")).toInt(), 200);
+            QCOMPARE(store()->value(prefix + QStringLiteral("t")).toInt(), t);
+        }
+        QCOMPARE(store()->allKeys().size(), 16);
     }
 
     void clearAllSettingsEmptiesTheFile()

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace tessel::util::internal {
 
@@ -26,8 +25,12 @@ std::string format(const char* begin, const char* end, bool nan, bool inf, bool 
     for (; p != end && *p != 'e'; ++p)
         if (*p != '.')
             digits.push_back(*p);
-    if (p != end)
-        exponent = std::atoi(p + 1);
+    if (p != end) {
+        const char* e = p + 1;
+        if (e != end && *e == '+')
+            ++e;
+        std::from_chars(e, end, exponent);
+    }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     // value = 0.d1d2d3... * 10^(exponent + 1)

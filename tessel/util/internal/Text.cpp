@@ -78,6 +78,18 @@ std::u16string toUtf16(std::string_view utf8)
 
 int compareUtf16(std::string_view a, std::string_view b)
 {
+    // Below U+E000 the UTF-8 byte order is the UTF-16 code unit order; only
+    // texts with bytes from 0xEE on need the conversion.
+    const auto plain = [](std::string_view text) {
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0xEE)
+                return false;
+        return true;
+    };
+    if (plain(a) && plain(b)) {
+        const int order = a.compare(b);
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    }
     const std::u16string ua = toUtf16(a);
     const std::u16string ub = toUtf16(b);
     return ua.compare(ub) < 0 ? -1 : (ua == ub ? 0 : 1);

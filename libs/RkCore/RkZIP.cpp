@@ -1,0 +1,218 @@
+#include "RkZIP.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QImageReader>
+#include <quazip/JlCompress.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipdir.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include "RkXMLLoader.h"
+
+namespace {
+bool isInside(const QString& path, const QString& folder)
+{
+    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+} // namespace
+
+RkZIP::RkZIP(const QFileInfo& archive) : QObject(nullptr), myZip(new QuaZip(archive.absoluteFilePath())) {}
+
+RkZIP::~RkZIP()
+{
+    close();
+    delete myZip;
+}
+
+void RkZIP::setFile(const QFileInfo& archive)
+{
+    if (!myZip->isOpen())
+        myZip->setZipName(archive.absoluteFilePath());
+}
+
+bool RkZIP::open(OpenMode mode)
+{
+    switch (mode) {
+    case Unzip:
+        return myZip->open(QuaZip::mdUnzip);
+    case Create:
+        return myZip->open(QuaZip::mdCreate);
+    case Append:
+        return myZip->open(QuaZip::mdAppend);
+    case Add:
+        return myZip->open(QuaZip::mdAdd);
+    }
+    return false;
+}
+
+void RkZIP::close()
+{
+    if (myZip->isOpen())
+        myZip->close();
+}
+
+int RkZIP::getZIPError() const
+{
+    return myZip->getZipError();
+}
+
+QStringList RkZIP::getFileNameList() const
+{
+    return myZip->getFileNameList();
+}
+
+QuaZipDir RkZIP::rootDir() const
+{
+    return QuaZipDir(myZip);
+}
+
+QByteArray RkZIP::fileContent(const QString& name)
+{
+    if (!myZip->setCurrentFile(name, QuaZip::csSensitive)) {
+        qWarning().noquote() << QStringLiteral("unable to find file %1. Error: %2").arg(name).arg(getZIPError());
+        return QByteArray();
+    }
+    QuaZipFile entry(myZip);
+    if (!entry.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray content = entry.readAll();
+    entry.close();
+    return content;
+}
+
+QDomElement RkZIP::readXml(const QString& name)
+{
+    const QByteArray content = fileContent(name);
+    if (content.isEmpty())
+        return QDomElement();
+    return RkXMLLoader::parse(createSymbolicName(name), content).documentElement();
+}
+
+QImage RkZIP::readImage(const QString& name, const char* format)
+{
+    const QString hint = format ? QString::fromUtf8(format) : guessFormatFromFileSuffix(name);
+    return toImage(fileContent(name), hint);
+}
+
+QImage RkZIP::toImage(const QByteArray& bytes, const QString& format) const
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    // The format is a hint; the reader recognises the content when it does not fit.
+    QImageReader reader(&buffer, format.toLatin1());
+    return reader.read();
+}
+
+QString RkZIP::guessFormatFromFileSuffix(const QString& name) const
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.mid(dot);
+}
+
+QString RkZIP::createSymbolicName(const QString& name) const
+{
+    return myZip->getZipName() + QLatin1Char(':') + name;
+}
+
+bool RkZIP::unzipToDir(const QDir& target, QStringList* names)
+{
+    return unzip(target, names, false);
+}
+
+bool RkZIP::unzipToDirFlat(const QDir& target, QStringList* names)
+{
+    return unzip(target, names, true);
+}
+
+bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
+{
+    if (!myZip->open(QuaZip::mdUnzip)) {
+        qWarning().noquote()
+            << QStringLiteral("-- could not open %1. QuaZip error: %2").arg(myZip->getZipName()).arg(getZIPError());
+        return false;
+    }
+    const qint64 total = myZip->getEntriesCount();
+    qint64 count = 0;
+    bool result = true;
+    const QString folder = QDir::cleanPath(target.absolutePath());
+
+    for (bool more = myZip->goToFirstFile(); more; more = myZip->goToNextFile()) {
+        QuaZipFile entry(myZip);
+        if (!entry.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = myZip->getCurrentFileName();
+        const QString relative = flat ? QFileInfo(name).fileName() : name;
+        const QString targetPath = target.path() + QLatin1Char('/') + relative;
+
+        // Nothing may be written outside the target folder: no absolute
+        // names, no way up, no detour through a link to somewhere else.
+        if (QDir::isAbsolutePath(name) || !isInside(QDir::cleanPath(folder + QLatin1Char('/') + relative), folder)) {
+            entry.close();
+            continue;
+        }
+        const QString parent = QFileInfo(targetPath).absolutePath();
+        if (!flat && !QDir().mkpath(parent)) {
+            entry.close();
+            result = false;
+            break;
+        }
+        const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+        const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+        if (!canonicalFolder.isEmpty() && canonicalParent != canonicalFolder
+            && !isInside(canonicalParent, canonicalFolder)) {
+            entry.close();
+            continue;
+        }
+
+        QFile out(targetPath);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            out.write(entry.readAll());
+            QuaZipFileInfo64 info;
+            if (myZip->getCurrentFileInfo(&info)) {
+                out.setFileTime(info.dateTime, QFileDevice::FileModificationTime);
+                out.setFileTime(info.dateTime, QFileDevice::FileBirthTime);
+            }
+            out.close();
+            ++count;
+            emit unzipProgress(count, total);
+        }
+        if (names)
+            names->append(QFileInfo(targetPath).absoluteFilePath());
+        entry.close();
+    }
+    myZip->close();
+    return result;
+}
+
+QByteArray RkZIP::fileContent(const QFileInfo& archive, const QString& name)
+{
+    QuaZipFile entry(archive.absoluteFilePath(), name, QuaZip::csInsensitive);
+    if (!entry.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray content = entry.readAll();
+    entry.close();
+    return content;
+}
+
+bool RkZIP::zipFile(const QFileInfo& file, const QFileInfo& archive)
+{
+    return JlCompress::compressFile(archive.absoluteFilePath(), file.absoluteFilePath());
+}
+
+bool RkZIP::zipFiles(const QStringList& paths, const QFileInfo& archive)
+{
+    return JlCompress::compressFiles(archive.absoluteFilePath(), paths);
+}
+
+bool RkZIP::zipFiles(const QList<QFileInfo>& files, const QFileInfo& archive)
+{
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const QFileInfo& file : files)
+        paths.append(file.absoluteFilePath());
+    return zipFiles(paths, archive);
+}

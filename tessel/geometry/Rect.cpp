@@ -1,0 +1,44 @@
+#include "geometry/Rect.h"
+
+#include "geometry/MutableRect.h"
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+
+namespace tessel::geometry {
+
+using namespace util::internal;
+
+const Rect Rect::ZERO(0.0f, 0.0f, 0.0f, 0.0f);
+
+Rect::Rect(float left, float top, float width, float height)
+    : myLeft(left), myTop(top), myWidth(width), myHeight(height), mySize(width, height)
+{
+}
+
+MutableRect Rect::toMutableRect() const
+{
+    return MutableRect(myLeft, myTop, myWidth, myHeight);
+}
+
+bool Rect::operator==(const Rect& other) const
+{
+    return this == &other
+        || (myLeft == other.myLeft && myTop == other.myTop && myWidth == other.myWidth
+            && myHeight == other.myHeight);
+}
+
+int32_t Rect::hashCode() const
+{
+    int32_t hash = hashFloat(myLeft);
+    hash = combine(hash, hashFloat(myTop));
+    hash = combine(hash, hashFloat(myWidth));
+    return combine(hash, hashFloat(myHeight));
+}
+
+std::string Rect::toString() const
+{
+    return "Rect(left=" + floatText(myLeft) + ", top=" + floatText(myTop) + ", width=" + floatText(myWidth)
+        + ", height=" + floatText(myHeight) + ")";
+}
+
+} // namespace tessel::geometry
