@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "RkMonolithFile.h"
 #include "RkMonolithFileEngineHandler.h"
 
 // The container's stated uses: saving and loading the project document (up to the

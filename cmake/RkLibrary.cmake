@@ -3,11 +3,27 @@
 #   rk_add_library(RkCore LINKS RkTemplateClasses Qt6::Core ...)
 include(GenerateExportHeader)
 
+# With globbed sources, Ninja does not rerun moc when a file is added, so a new
+# "X.moc" include would be missing. When the set of files changes, the moc
+# step's stamp is removed at configure time, which makes Ninja run it again.
+function(rk_autogen_follows_sources target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL sources)
+    file(WRITE ${list_file} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 function(rk_add_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} SHARED ${sources})
+  rk_autogen_follows_sources(${name} "${sources}")
   string(TOUPPER ${name} upper)
   generate_export_header(${name}
     BASE_NAME ${upper}
@@ -29,8 +45,12 @@ function(rk_add_tests name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   file(GLOB classes CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/Test*.cpp)
+  if(NOT classes)
+    return()
+  endif()
   set(exe ${name}Tests)
   add_executable(${exe} ${sources})
+  rk_autogen_follows_sources(${exe} "${sources}")
   target_link_libraries(${exe} PRIVATE ${name} RkTestSupport ${ARG_LINKS})
   target_include_directories(${exe} PRIVATE ${dir})
   target_compile_definitions(${exe} PRIVATE RK_TEST_DATA_DIR="${dir}/data")

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "RkFileHandler.h"
 #include "RkPlatformIndependent.h"
 #include "RkSettingsLock.h"
 
@@ -120,7 +121,7 @@ void RkBasisSettings::setHighDpiScaleFactorRoundingPolicy(int policy)
 QString RkBasisSettings::temporaryDirectory()
 {
     const QString path = myTemporaryDirectory.value();
-    if (!QDir().mkpath(path))
+    if (!RkFileHandler::mkPath(path))
         qWarning().noquote() << QStringLiteral("-- Temporäres Verzeichnis '%1' konnte nicht angelegt werden.").arg(path);
     return path;
 }

@@ -11,7 +11,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "RkDirectoryConfig.h"
+#include "RkKeyAccount.h"
 #include "RkPlatformIndependent.h"
+#include "RkVersionConfig.h"
 
 std::atomic<bool> RkLogMessageHandler::myVerbose{false};
 QFile* RkLogMessageHandler::myLogFile = nullptr;
@@ -166,8 +169,12 @@ void RkLogMessageHandler::closeLogFile()
 void RkLogMessageHandler::writeLogHeader()
 {
     qInfo() << "+Compiled:" << __DATE__ << __TIME__;
+    qInfo() << QStringLiteral("+Software Version: ") << RkVersionConfig::instance()->versionString();
+    qInfo() << QStringLiteral("+Keyaccount      : ") << RkKeyAccount::instance()->stringForPreferences();
     qInfo() << QStringLiteral("+Build Type      : ") << RkPlatformIndependent::instance()->buildType();
     RkPlatformIndependent::instance()->dumpSystemInfo();
+    qInfo() << QStringLiteral("+Application path:") << RkDirectoryConfig::instance()->applicationPath();
+    qInfo() << QStringLiteral("+Resource path:") << RkDirectoryConfig::instance()->resourcePath();
     qInfo() << QStringLiteral("+Plugins Path:\n\t") << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
 }
 

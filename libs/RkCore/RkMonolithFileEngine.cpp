@@ -232,7 +232,8 @@ qint64 RkMonolithFileEngine::pos() const
 
 bool RkMonolithFileEngine::seek(qint64 offset)
 {
-    readAll();
+    if (!replacesContent())
+        readAll();
     if (offset > myBuffer.size())
         return false;
     myPosition = offset;
@@ -281,8 +282,13 @@ bool RkMonolithFileEngine::copy(const QString& newName)
 
 bool RkMonolithFileEngine::rename(const QString& newName)
 {
+    // Only a name in the same container is a rename of the row. Anything else is
+    // refused, so that the framework copies the content to the new place and
+    // removes the entry, instead of storing a foreign path as an entry name.
     const auto split = RkMonolithFileEngineHandler::splitPathAndFile(newName);
-    const QString newEntry = split.first.isEmpty() ? newName : split.second;
+    if (split.first.isEmpty() || split.second.isEmpty() || absolutePath(split.first) != absolutePath(myDatabasePath))
+        return false;
+    const QString newEntry = split.second;
     QSqlDatabase db = database();
     QMutexLocker lock(&DatabaseWriteMutex);
     QSqlQuery query(db);
@@ -421,7 +427,8 @@ QAbstractFileEngine::Iterator* RkMonolithFileEngine::beginEntryList(QDir::Filter
 
 qint64 RkMonolithFileEngine::read(char* data, qint64 maxlen)
 {
-    readAll();
+    if (!replacesContent())
+        readAll();
     const qint64 count = qMin(maxlen, qint64(myBuffer.size()) - myPosition);
     if (count <= 0)
         return 0;
@@ -432,15 +439,20 @@ qint64 RkMonolithFileEngine::read(char* data, qint64 maxlen)
 
 qint64 RkMonolithFileEngine::write(const char* data, qint64 len)
 {
-    const bool keepsContent = (myOpenMode & QIODevice::Append)
-                              || ((myOpenMode & QIODevice::ReadOnly) && !(myOpenMode & QIODevice::Truncate));
-    if (keepsContent && !myLoadedForWriting) {
+    if (!replacesContent() && !myLoadedForWriting) {
         readAll();
         myLoadedForWriting = true;
     }
     myBuffer.append(data, len);
     myPosition += len;
     return len;
+}
+
+bool RkMonolithFileEngine::replacesContent() const
+{
+    if (myOpenMode & QIODevice::Truncate)
+        return true;
+    return (myOpenMode & QIODevice::WriteOnly) && !(myOpenMode & (QIODevice::ReadOnly | QIODevice::Append));
 }
 
 QByteArray RkMonolithFileEngine::readAllIntoArray() const

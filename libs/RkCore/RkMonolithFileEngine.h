@@ -68,13 +68,16 @@ public:
     static const QString& documentName();
 
 private:
+    // Write-only and truncating openings replace the entry: its old content is
+    // never loaded into the buffer. All others keep it, also when the first
+    // operation is a write or a seek.
+    bool replacesContent() const;
+
     QString myFileName;
     QString myDatabasePath;
     QString myEntryName;
     QByteArray myBuffer;
     qint64 myPosition = 0;
     QIODevice::OpenMode myOpenMode = QIODevice::NotOpen;
-    // Appending and read-write openings keep the entry's content: it is loaded before
-    // the first write.
     bool myLoadedForWriting = false;
 };

@@ -9,6 +9,7 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
+#include "RkResourceFile.h"
 #include "RkXMLLoader.h"
 
 namespace {
@@ -102,9 +103,14 @@ QImage RkZIP::toImage(const QByteArray& bytes, const QString& format) const
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
-    // The format is a hint; the reader recognises the content when it does not fit.
+    // The format is a hint; when it does not fit, the content decides.
     QImageReader reader(&buffer, format.toLatin1());
-    return reader.read();
+    QImage image = reader.read();
+    if (image.isNull() && buffer.seek(0)) {
+        QImageReader byContent(&buffer);
+        image = byContent.read();
+    }
+    return image;
 }
 
 QString RkZIP::guessFormatFromFileSuffix(const QString& name) const
@@ -150,7 +156,7 @@ bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
 
         // Nothing may be written outside the target folder: no absolute
         // names, no way up, no detour through a link to somewhere else.
-        if (QDir::isAbsolutePath(name) || !isInside(QDir::cleanPath(folder + QLatin1Char('/') + relative), folder)) {
+        if ((!flat && QDir::isAbsolutePath(name)) || !isInside(QDir::cleanPath(folder + QLatin1Char('/') + relative), folder)) {
             entry.close();
             continue;
         }
@@ -171,6 +177,7 @@ bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
         QFile out(targetPath);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             out.write(entry.readAll());
+            out.flush(); // or closing would touch the times again
             QuaZipFileInfo64 info;
             if (myZip->getCurrentFileInfo(&info)) {
                 out.setFileTime(info.dateTime, QFileDevice::FileModificationTime);
@@ -186,6 +193,19 @@ bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
     }
     myZip->close();
     return result;
+}
+
+RkZIP* RkZIP::openZipFile(const RkResourceFile& resource)
+{
+    const QFileInfo archive = resource.fileInfo(false, QString());
+    auto* zip = new RkZIP(archive);
+    if (!zip->open(Unzip)) {
+        qWarning().noquote()
+            << QStringLiteral("unable to open file %1: %2").arg(archive.absoluteFilePath()).arg(zip->getZIPError());
+        delete zip;
+        return nullptr;
+    }
+    return zip;
 }
 
 QByteArray RkZIP::fileContent(const QFileInfo& archive, const QString& name)

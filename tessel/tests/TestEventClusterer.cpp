@@ -208,25 +208,28 @@ private Q_SLOTS:
         };
         for (int d = 0; d < 365; ++d) {
             const int64_t midnight = june1 + d * day;
-            if (random() % 3 == 0)
+            const bool away = (d >= 60 && d < 74) || (d >= 200 && d < 207);
+            if (!away && random() % 3 == 0)
                 for (int i = 0; i < int(random() % 6); ++i)
                     add(midnight + (8 + random() % 14) * hour + (random() % 60) * minute,
                         random() % 4 ? std::optional(eastOf(home, (random() % 100) * 0.0005)) : std::nullopt);
-            if (d % 45 == 10) {
+            if (!away && d % 45 == 10) {
                 const int64_t burstStart = midnight + 15 * hour;
                 for (int i = 0; i < 25; ++i)
                     add(burstStart + i * 400, home);
             }
-            if (d % 30 == 5) {
+            if (!away && d % 30 == 5) {
                 const Coordinate lake = eastOf(Coordinate(52.4, 13.0), (random() % 10) * 1.0);
                 for (int i = 0; i < 40; ++i)
                     add(midnight + 10 * hour + i * 4 * minute, eastOf(lake, i * 0.05));
             }
-            if ((d >= 60 && d < 74) || (d >= 200 && d < 207)) {
+            if (away) {
                 const Coordinate resort = d < 100 ? Coordinate(38.7, -9.14) : Coordinate(46.5, 11.35);
                 for (int i = 0; i < 20; ++i)
                     add(midnight + 9 * hour + i * 25 * minute + (random() % 120) * 1000,
-                        random() % 5 ? std::optional(eastOf(resort, (random() % 80) * 0.1)) : std::nullopt);
+                        // an unlocated photo without a located one before it on its
+                        // day would join the evening at home (less than half a day)
+                        i == 0 || random() % 5 ? std::optional(eastOf(resort, (random() % 80) * 0.1)) : std::nullopt);
             }
         }
         const auto events = EventClusterer().cluster(items, home);
@@ -235,15 +238,16 @@ private Q_SLOTS:
         checkPartition(items, withoutHome);
         QVERIFY(events.size() > 20);
 
-        // the fortnight in Lisbon is one event
-        const auto lisbon = std::find_if(events.begin(), events.end(), [](const Event& e) {
-            return e.coordinate() && std::fabs(e.coordinate()->lon() + 9.14) < 0.5;
-        });
-        QVERIFY(lisbon != events.end());
-        for (const Event& e : events)
-            qDebug() << (e.startTimestamp() - june1) / double(day) << (e.endTimestamp() - june1) / double(day)
-                     << e.mediaItems().size() << (e.coordinate() ? e.coordinate()->lon() : 999.0);
-        QCOMPARE(lisbon->endTimestamp() - lisbon->startTimestamp() > 13 * day, true);
+        // each holiday, the fortnight in Lisbon and the week in South Tyrol, is one event of all its photos
+        for (const auto& [lon, count] : {std::pair{-9.14, size_t(14 * 20)}, std::pair{11.35, size_t(7 * 20)}}) {
+            const double where = lon;
+            const auto trip = std::find_if(events.begin(), events.end(), [where](const Event& e) {
+                return e.coordinate() && std::fabs(e.coordinate()->lon() - where) < 0.5;
+            });
+            QVERIFY(trip != events.end());
+            QCOMPARE(trip->mediaItems().size(), count);
+            QVERIFY(trip->relevant());
+        }
 
         // the input order makes no difference (all timestamps distinct)
         std::shuffle(items.begin(), items.end(), random);

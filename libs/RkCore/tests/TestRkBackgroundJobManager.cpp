@@ -341,6 +341,21 @@ private Q_SLOTS:
         QCOMPARE(myLog.names(), (QStringList{"c", "b", "a"}));
     }
 
+    void withOthersQueueingTheFirstEligibleTaskIsTaken()
+    {
+        manager()->unitTestSuspendQueue();
+        const RkBackgroundTask high = logged(QStringLiteral("high"), res({"A"}));
+        const RkBackgroundTask low = logged(QStringLiteral("low"));
+        manager()->schedule(high, RkBackgroundJobPriorityHigh);
+        manager()->schedule(low, RkBackgroundJobPriorityLowest); // goes to the front
+        const RkBackgroundTask scanned = manager()->mostImportantJob(false);
+        const RkBackgroundTask first = manager()->mostImportantJob(true);
+        manager()->unitTestResumeQueue();
+        QVERIFY(scanned == high);
+        QVERIFY(first == low);
+        manager()->waitUntilNoJobIsWaitingOrRunning(30);
+    }
+
     void waitingForTheQueueGivesUpAfterTheLimit()
     {
         occupy();

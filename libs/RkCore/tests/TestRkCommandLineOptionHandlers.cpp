@@ -7,8 +7,10 @@
 #include "RkCommandLineOptionHandlerClearAllSettings.h"
 #include "RkCommandLineOptionHandlerCrashThisApp.h"
 #include "RkCommandLineOptionHandlerCreateBookProposalSourcePath.h"
+#include "RkCommandLineOptionHandlerKeyAccount.h"
 #include "RkCommandLineOptionHandlerSetNumberOfBackgroundJobs.h"
 #include "RkCommandLineOptionHandlerUseMasterMode.h"
+#include "RkKeyAccount.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -114,6 +116,19 @@ private Q_SLOTS:
         handler.optionUsed(QStringLiteral("/fotos/b"));
         handler.optionUsed(QStringLiteral("/fotos/a"), {QStringLiteral("ignored")});
         QCOMPARE(handler.sourcePaths(), QStringList({"/fotos/b", "/fotos/a"}));
+    }
+
+    void keyAccountOfTheRun()
+    {
+        RkKeyAccount* keyAccount = RkKeyAccount::instance();
+        QVERIFY(!keyAccount->isGeneric());
+        RkCommandLineOptionHandlerKeyAccount handler;
+        handler.optionUsed(QStringLiteral("1234"));
+        QCOMPARE(keyAccount->keyAccountId().id(), 1234);
+        handler.optionUsed(QStringLiteral("twelve"));
+        handler.optionUsed(QStringLiteral("-5"));
+        handler.optionUsed(QStringLiteral("0"));
+        QCOMPARE(keyAccount->keyAccountId().id(), 1234);
     }
 
     void crashOptionAbortsTheProcess()

@@ -320,6 +320,25 @@ private Q_SLOTS:
         QCOMPARE(again.read(2), QByteArray("bc"));
     }
 
+    void writeOnlySeekDoesNotBringBackTheOldContent()
+    {
+        const QString path = entry("seek.lqfx", "w.txt");
+        QVERIFY(writeEntry(path, "old content"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write("new"), qint64(3));
+        file.close();
+        QCOMPARE(readEntry(path), QByteArray("new"));
+
+        QFile truncated(path);
+        QVERIFY(truncated.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(truncated.readAll(), QByteArray());
+        QCOMPARE(truncated.write("fresh"), qint64(5));
+        truncated.close();
+        QCOMPARE(readEntry(path), QByteArray("fresh"));
+    }
+
     void subFoldersNameTheSameEntry()
     {
         QVERIFY(writeEntry(entry("flat.lqfx", "sub/b.png"), "PNG"));
@@ -397,6 +416,14 @@ private Q_SLOTS:
         QCOMPARE(readEntry(entry("edit.lqfx", "c.jpg")), QByteArray("A"));
         QVERIFY(QFile::copy(entry("edit.lqfx", "b.jpg"), myDir.filePath(QStringLiteral("outside.jpg"))));
         QCOMPARE(readEntry(myDir.filePath(QStringLiteral("outside.jpg"))), QByteArray("A"));
+        // Out of the container and into another one: the content moves.
+        QVERIFY(QFile::rename(entry("edit.lqfx", "c.jpg"), myDir.filePath(QStringLiteral("moved-out.jpg"))));
+        QCOMPARE(readEntry(myDir.filePath(QStringLiteral("moved-out.jpg"))), QByteArray("A"));
+        QVERIFY(!QFileInfo::exists(entry("edit.lqfx", "c.jpg")));
+        QVERIFY(QFile::rename(entry("edit.lqfx", "b.jpg"), entry("other.lqfx", "b.jpg")));
+        QCOMPARE(readEntry(entry("other.lqfx", "b.jpg")), QByteArray("A"));
+        QVERIFY(!QFileInfo::exists(entry("edit.lqfx", "b.jpg")));
+        QVERIFY(writeEntry(entry("edit.lqfx", "b.jpg"), "A"));
         QVERIFY(QFile::remove(entry("edit.lqfx", "b.jpg")));
         QVERIFY(!QFileInfo::exists(entry("edit.lqfx", "b.jpg")));
         QCOMPARE(QFileInfo(entry("edit.lqfx", "b.jpg")).lastModified().toMSecsSinceEpoch(), qint64(-1));
@@ -477,6 +504,28 @@ private Q_SLOTS:
         QCOMPARE(connectionsTo(container("threads.lqfx")).size(), 1);
         RkMonolithFile::closeAll();
         QVERIFY(connectionsTo(container("threads.lqfx")).isEmpty());
+    }
+
+    // Writers on several threads, each with its own connection, share one container.
+    void parallelWriters()
+    {
+        QList<int> writers{0, 1, 2, 3, 4, 5};
+        const QString base = container("parallel.lqfx") + QStringLiteral("/Contents/");
+        QThreadPool pool;
+        pool.setMaxThreadCount(int(writers.size()));
+        const QList<bool> results = QtConcurrent::blockingMapped(&pool, writers, [&base](int writer) {
+            bool ok = true;
+            for (int i = 0; i < 15; ++i) {
+                const QString path = base + QStringLiteral("w%1-%2.bin").arg(writer).arg(i);
+                const QByteArray content = QByteArray::number(writer * 100 + i).repeated(1000);
+                ok = writeEntry(path, content) && ok;
+                ok = readEntry(path) == content && ok;
+            }
+            return ok;
+        });
+        QVERIFY(!results.contains(false));
+        QCOMPARE(QDir(container("parallel.lqfx") + QStringLiteral("/Contents")).entryList(QDir::Files).size(), 6 * 15 + 1);
+        RkMonolithFile::closeAll();
     }
 
     void autoVacuum()

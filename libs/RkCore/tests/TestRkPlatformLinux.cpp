@@ -183,10 +183,16 @@ private Q_SLOTS:
         RkPlatformIndependent* platform = RkPlatformIndependent::instance();
         QVERIFY(platform->isProcessRunning(int(QCoreApplication::applicationPid())));
         QProcess ended;
-        ended.start(QStringLiteral("/bin/true"));
-        QVERIFY(ended.waitForFinished());
+        ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read line")});
+        QVERIFY(ended.waitForStarted());
         const int endedPid = int(ended.processId());
-        QVERIFY(!platform->isProcessRunning(endedPid) || endedPid == 0);
+        QVERIFY(endedPid > 0);
+        QVERIFY(platform->isProcessRunning(endedPid));
+        ended.write("done\n");
+        ended.closeWriteChannel();
+        QVERIFY(ended.waitForFinished());
+        QVERIFY(!platform->isProcessRunning(endedPid));
+        QVERIFY(!platform->isClientRunning(endedPid));
         QVERIFY(!platform->isClientRunning(999999999));
     }
 

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "RkProgramConfig.h"
 #include "RkSettingsLock.h"
 #include "RkSmallScreenSettings.h"
 #include "RkSystemSettings.h"
@@ -38,6 +39,25 @@ private Q_SLOTS:
         settings->setPreferNavigationPaneSmall(RkDecision(UNDECIDED));
         settings->loadSettings();
         QCOMPARE(settings->preferNavigationPaneSmall().value(), DECIDE_YES);
+    }
+
+    void editorAndViewerDecideSeparately()
+    {
+        RkSmallScreenSettings* settings = RkSmallScreenSettings::instance();
+        RkProgramConfig::instance()->setProgramID(RkProgramID(1));
+        settings->setPreferToolBoxRight(RkDecision(DECIDE_YES));
+        settings->saveSettings();
+        QCOMPARE(store()->value(QStringLiteral("zep/PreferToolBoxRight")).toString(), QStringLiteral("DECIDE_YES"));
+        RkProgramConfig::instance()->setProgramID(RkProgramID(2));
+        settings->loadSettings();
+        QCOMPARE(settings->preferToolBoxRight().value(), UNDECIDED);
+        settings->setPreferToolBoxRight(RkDecision(DECIDE_NO));
+        settings->saveSettings();
+        QCOMPARE(store()->value(QStringLiteral("vistello/PreferToolBoxRight")).toString(), QStringLiteral("DECIDE_NO"));
+        RkProgramConfig::instance()->setProgramID(RkProgramID(1));
+        settings->loadSettings();
+        QCOMPARE(settings->preferToolBoxRight().value(), DECIDE_YES);
+        RkProgramConfig::instance()->setProgramID(RkProgramID());
     }
 
     void unknownKeywordReadsAsDefault()

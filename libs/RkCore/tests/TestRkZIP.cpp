@@ -7,10 +7,18 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include "RkResourceFile.h"
 #include "RkTestRegistry.h"
 #include "RkZIP.h"
 
 namespace {
+QStringList theWarnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        theWarnings.append(message);
+}
+
 const QDateTime entryTime(QDate(2021, 6, 5), QTime(14, 30, 10));
 
 // Writes an archive holding exactly the given entries, no folder entries.
@@ -138,7 +146,11 @@ private Q_SLOTS:
         QTemporaryDir flat;
         QStringList flatNames;
         QVERIFY(zip.unzipToDirFlat(QDir(flat.path()), &flatNames));
+        // Without folders every entry lands in the target by its file name.
         QVERIFY(!QFileInfo::exists(QFileInfo(flat.path()).absolutePath() + "/x.txt"));
+        flatNames.sort();
+        QCOMPARE(flatNames, (QStringList{flat.path() + "/abs.txt", flat.path() + "/ok.txt",
+                                         flat.path() + "/x.txt", flat.path() + "/y.txt"}));
     }
 
     void unzipFailures()
@@ -181,6 +193,31 @@ private Q_SLOTS:
         QCOMPARE(zip.readImage(QStringLiteral("noext")).size(), QSize(3, 2));
         QCOMPARE(zip.readImage(QStringLiteral("noext"), "jpg").size(), QSize(3, 2));
         QVERIFY(zip.toImage(QByteArray("no image"), QStringLiteral("png")).isNull());
+    }
+
+    void resourceArchives()
+    {
+        // Resource paths may be relative to the working folder.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(myDir.path()));
+        RkResourceFile resource;
+        resource.setFileName(QStringLiteral("testpack"));
+        const QFileInfo where = resource.fileInfo(false, QString());
+
+        theWarnings.clear();
+        const QtMessageHandler old = qInstallMessageHandler(collectWarnings);
+        RkZIP* missing = RkZIP::openZipFile(resource);
+        qInstallMessageHandler(old);
+        QVERIFY(!missing);
+        QCOMPARE(theWarnings.size(), 1);
+        QVERIFY(theWarnings.first().startsWith(QStringLiteral("unable to open file %1: ").arg(where.absoluteFilePath())));
+
+        QVERIFY(QDir().mkpath(where.absolutePath()));
+        QVERIFY(makeArchive(where.absoluteFilePath(), {{"inside.txt", "in"}}));
+        std::unique_ptr<RkZIP> zip(RkZIP::openZipFile(resource));
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY(zip);
+        QCOMPARE(zip->fileContent(QStringLiteral("inside.txt")), QByteArray("in"));
     }
 
     void packing()

@@ -1,0 +1,26 @@
+#include "data/ConvenienceClassification.h"
+
+#include "internal/InvalidArgument.h"
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+
+namespace tessel::data {
+
+ConvenienceClassification::ConvenienceClassification(float confidence) : myConfidence(confidence)
+{
+    if (!(confidence >= lowestConfidence && confidence <= highestConfidence))
+        throw internal::InvalidArgument("Confidence must be in 0.0..1.0 but was "
+                                        + util::internal::floatText(confidence) + ".");
+}
+
+int32_t ConvenienceClassification::hashCode() const
+{
+    return util::internal::hashFloat(myConfidence + 0.0f);
+}
+
+std::string ConvenienceClassification::toString() const
+{
+    return "ConvenienceClassification(confidence=" + util::internal::floatText(myConfidence) + ")";
+}
+
+} // namespace tessel::data

@@ -1,0 +1,65 @@
+#include "data/CorrectionFactors.h"
+
+#include <bit>
+#include <cmath>
+
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+#include "util/internal/Text.h"
+
+namespace tessel::data {
+
+using namespace util::internal;
+
+namespace {
+    [[maybe_unused]] bool sameBits(double a, double b)
+    {
+        return hashDouble(a) == hashDouble(b)
+            && (std::isnan(a) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b));
+    }
+} // namespace
+
+CorrectionFactors::CorrectionFactors(double lightCorrection, double clippingFactor, double contrastEdgeFactor)
+    : myLightCorrection(lightCorrection)
+    , myClippingFactor(clippingFactor)
+    , myContrastEdgeFactor(contrastEdgeFactor)
+{
+}
+
+CorrectionFactors CorrectionFactors::withLightCorrection(double value) const
+{
+    return CorrectionFactors(value, myClippingFactor, myContrastEdgeFactor);
+}
+
+CorrectionFactors CorrectionFactors::withClippingFactor(double value) const
+{
+    return CorrectionFactors(myLightCorrection, value, myContrastEdgeFactor);
+}
+
+CorrectionFactors CorrectionFactors::withContrastEdgeFactor(double value) const
+{
+    return CorrectionFactors(myLightCorrection, myClippingFactor, value);
+}
+
+bool CorrectionFactors::operator==(const CorrectionFactors& other) const
+{
+    return this == &other
+        || (sameBits(myLightCorrection, other.myLightCorrection) && sameBits(myClippingFactor, other.myClippingFactor)
+            && sameBits(myContrastEdgeFactor, other.myContrastEdgeFactor));
+}
+
+int32_t CorrectionFactors::hashCode() const
+{
+    int32_t hash = hashDouble(myLightCorrection);
+    hash = combine(hash, hashDouble(myClippingFactor));
+    hash = combine(hash, hashDouble(myContrastEdgeFactor));
+    return hash;
+}
+
+std::string CorrectionFactors::toString() const
+{
+    return std::string("CorrectionFactors(") + "lightCorrection=" + doubleText(myLightCorrection) + ", clippingFactor="
+        + doubleText(myClippingFactor) + ", contrastEdgeFactor=" + doubleText(myContrastEdgeFactor) + ")";
+}
+
+} // namespace tessel::data

@@ -1,0 +1,39 @@
+#include "data/ImageQualityAssessment.h"
+
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+
+namespace tessel::data {
+
+using namespace util::internal;
+
+bool ImageQualityAssessment::operator==(const ImageQualityAssessment& other) const
+{
+    return this == &other || (myParameters == other.myParameters && myImageSize == other.myImageSize);
+}
+
+int32_t ImageQualityAssessment::hashCode() const
+{
+    const ImageQualityParameters& p = myParameters;
+    const auto blockHash = [](const BlockResults& b) { return b.hashCode(); };
+    int32_t hash = hashDouble(p.sharpness() + 0.0);
+    hash = combine(hash, hashDouble(p.noise() + 0.0));
+    hash = combine(hash, hashDouble(p.texture() + 0.0));
+    hash = combine(hash, hashDouble(p.jpeg() + 0.0));
+    hash = combine(hash, hashDouble(p.structThr() + 0.0));
+    hash = combine(hash, hashBool(p.isGraphic()));
+    hash = combine(hash, hashList(p.highLumBlockResults(), blockHash));
+    hash = combine(hash, hashList(p.lowLumBlockResults(), blockHash));
+    return combine(hash, myImageSize.hashCode());
+}
+
+std::string ImageQualityAssessment::toString() const
+{
+    const ImageQualityParameters& p = myParameters;
+    return "ImageQualityParameters(sharpness=" + doubleText(p.sharpness()) + ", noise=" + doubleText(p.noise())
+        + ", texture=" + doubleText(p.texture()) + ", jpeg=" + doubleText(p.jpeg()) + ", structThr="
+        + doubleText(p.structThr()) + ", isGraphic=" + (p.isGraphic() ? "true" : "false")
+        + ", imageSize=" + myImageSize.toString() + ")";
+}
+
+} // namespace tessel::data

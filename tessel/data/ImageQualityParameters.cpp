@@ -1,0 +1,130 @@
+#include "data/ImageQualityParameters.h"
+
+#include <bit>
+#include <cmath>
+
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+#include "util/internal/Text.h"
+
+namespace tessel::data {
+
+using namespace util::internal;
+
+namespace {
+    [[maybe_unused]] bool sameBits(double a, double b)
+    {
+        return hashDouble(a) == hashDouble(b)
+            && (std::isnan(a) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b));
+    }
+    std::string blockList(const std::vector<BlockResults>& blocks)
+    {
+        std::vector<std::string> texts;
+        for (const BlockResults& block : blocks)
+            texts.push_back(block.toString());
+        return joinList(texts);
+    }
+} // namespace
+
+ImageQualityParameters::ImageQualityParameters(double sharpness, double noise, double texture, double resolution,
+    double jpeg, double structThr, bool isGraphic, const std::vector<BlockResults>& highLumBlockResults,
+    const std::vector<BlockResults>& lowLumBlockResults)
+    : mySharpness(sharpness)
+    , myNoise(noise)
+    , myTexture(texture)
+    , myResolution(resolution)
+    , myJpeg(jpeg)
+    , myStructThr(structThr)
+    , myIsGraphic(isGraphic)
+    , myHighLumBlockResults(highLumBlockResults)
+    , myLowLumBlockResults(lowLumBlockResults)
+{
+}
+
+ImageQualityParameters ImageQualityParameters::withSharpness(double value) const
+{
+    return ImageQualityParameters(value, myNoise, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withNoise(double value) const
+{
+    return ImageQualityParameters(mySharpness, value, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withTexture(double value) const
+{
+    return ImageQualityParameters(mySharpness, myNoise, value, myResolution, myJpeg, myStructThr, myIsGraphic,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withResolution(double value) const
+{
+    return ImageQualityParameters(mySharpness, myNoise, myTexture, value, myJpeg, myStructThr, myIsGraphic,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withJpeg(double value) const
+{
+    return ImageQualityParameters(mySharpness, myNoise, myTexture, myResolution, value, myStructThr, myIsGraphic,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withStructThr(double value) const
+{
+    return ImageQualityParameters(mySharpness, myNoise, myTexture, myResolution, myJpeg, value, myIsGraphic,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withIsGraphic(bool value) const
+{
+    return ImageQualityParameters(mySharpness, myNoise, myTexture, myResolution, myJpeg, myStructThr, value,
+        myHighLumBlockResults, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withHighLumBlockResults(const std::vector<BlockResults>& value) const
+{
+    return ImageQualityParameters(
+        mySharpness, myNoise, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic, value, myLowLumBlockResults);
+}
+
+ImageQualityParameters ImageQualityParameters::withLowLumBlockResults(const std::vector<BlockResults>& value) const
+{
+    return ImageQualityParameters(
+        mySharpness, myNoise, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic, myHighLumBlockResults, value);
+}
+
+bool ImageQualityParameters::operator==(const ImageQualityParameters& other) const
+{
+    return this == &other
+        || (mySharpness == other.mySharpness && myNoise == other.myNoise && myTexture == other.myTexture
+            && myResolution == other.myResolution && myJpeg == other.myJpeg && myStructThr == other.myStructThr
+            && myIsGraphic == other.myIsGraphic && myHighLumBlockResults == other.myHighLumBlockResults
+            && myLowLumBlockResults == other.myLowLumBlockResults);
+}
+
+int32_t ImageQualityParameters::hashCode() const
+{
+    int32_t hash = hashDouble(mySharpness + 0.0);
+    hash = combine(hash, hashDouble(myNoise + 0.0));
+    hash = combine(hash, hashDouble(myTexture + 0.0));
+    hash = combine(hash, hashDouble(myResolution + 0.0));
+    hash = combine(hash, hashDouble(myJpeg + 0.0));
+    hash = combine(hash, hashDouble(myStructThr + 0.0));
+    hash = combine(hash, hashBool(myIsGraphic));
+    hash = combine(hash, hashList(myHighLumBlockResults, [](const BlockResults& b) { return b.hashCode(); }));
+    hash = combine(hash, hashList(myLowLumBlockResults, [](const BlockResults& b) { return b.hashCode(); }));
+    return hash;
+}
+
+std::string ImageQualityParameters::toString() const
+{
+    return std::string("ImageQualityParameters(") + "sharpness=" + doubleText(mySharpness) + ", noise="
+        + doubleText(myNoise) + ", texture=" + doubleText(myTexture) + ", resolution=" + doubleText(myResolution)
+        + ", jpeg=" + doubleText(myJpeg) + ", structThr=" + doubleText(myStructThr) + ", isGraphic="
+        + (myIsGraphic ? "true" : "false") + ", highLumBlockResults=" + blockList(myHighLumBlockResults)
+        + ", lowLumBlockResults=" + blockList(myLowLumBlockResults) + ")";
+}
+
+} // namespace tessel::data

@@ -1,0 +1,84 @@
+#include "data/ImageQualityRating.h"
+
+#include <bit>
+#include <cmath>
+
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+#include "util/internal/Text.h"
+
+namespace tessel::data {
+
+using namespace util::internal;
+
+namespace {
+    [[maybe_unused]] bool sameBits(double a, double b)
+    {
+        return hashDouble(a) == hashDouble(b)
+            && (std::isnan(a) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b));
+    }
+} // namespace
+
+ImageQualityRating::ImageQualityRating(float score, float sharpnessRating, float noiseRating, float textureRating,
+    float jpegRating, float resolutionRating, bool detailed, ImageQualitySmiley qualityScore,
+    ImageQualitySmiley qualitySharpness, ImageQualitySmiley qualityNoise, ImageQualitySmiley qualityTexture,
+    ImageQualitySmiley qualityJPEG, ImageQualitySmiley qualityResolution)
+    : myScore(score)
+    , mySharpnessRating(sharpnessRating)
+    , myNoiseRating(noiseRating)
+    , myTextureRating(textureRating)
+    , myJpegRating(jpegRating)
+    , myResolutionRating(resolutionRating)
+    , myDetailed(detailed)
+    , myQualityScore(qualityScore)
+    , myQualitySharpness(qualitySharpness)
+    , myQualityNoise(qualityNoise)
+    , myQualityTexture(qualityTexture)
+    , myQualityJPEG(qualityJPEG)
+    , myQualityResolution(qualityResolution)
+{
+}
+
+bool ImageQualityRating::operator==(const ImageQualityRating& other) const
+{
+    return this == &other
+        || (myScore == other.myScore && mySharpnessRating == other.mySharpnessRating
+            && myNoiseRating == other.myNoiseRating && myTextureRating == other.myTextureRating
+            && myJpegRating == other.myJpegRating && myResolutionRating == other.myResolutionRating
+            && myDetailed == other.myDetailed && myQualityScore == other.myQualityScore
+            && myQualitySharpness == other.myQualitySharpness && myQualityNoise == other.myQualityNoise
+            && myQualityTexture == other.myQualityTexture && myQualityJPEG == other.myQualityJPEG
+            && myQualityResolution == other.myQualityResolution);
+}
+
+int32_t ImageQualityRating::hashCode() const
+{
+    int32_t hash = hashFloat(myScore + 0.0f);
+    hash = combine(hash, hashFloat(mySharpnessRating + 0.0f));
+    hash = combine(hash, hashFloat(myNoiseRating + 0.0f));
+    hash = combine(hash, hashFloat(myTextureRating + 0.0f));
+    hash = combine(hash, hashFloat(myJpegRating + 0.0f));
+    hash = combine(hash, hashFloat(myResolutionRating + 0.0f));
+    hash = combine(hash, hashBool(myDetailed));
+    hash = combine(hash, hashText(data::toString(myQualityScore)));
+    hash = combine(hash, hashText(data::toString(myQualitySharpness)));
+    hash = combine(hash, hashText(data::toString(myQualityNoise)));
+    hash = combine(hash, hashText(data::toString(myQualityTexture)));
+    hash = combine(hash, hashText(data::toString(myQualityJPEG)));
+    hash = combine(hash, hashText(data::toString(myQualityResolution)));
+    return hash;
+}
+
+std::string ImageQualityRating::toString() const
+{
+    return std::string("ImageQualityRating(") + "score=" + floatText(myScore)
+        + ", sharpnessRating=" + floatText(mySharpnessRating) + ", noiseRating=" + floatText(myNoiseRating)
+        + ", textureRating=" + floatText(myTextureRating) + ", jpegRating=" + floatText(myJpegRating)
+        + ", resolutionRating=" + floatText(myResolutionRating) + ", detailed=" + (myDetailed ? "true" : "false")
+        + ", qualityScore=" + data::toString(myQualityScore) + ", qualitySharpness="
+        + data::toString(myQualitySharpness) + ", qualityNoise=" + data::toString(myQualityNoise)
+        + ", qualityTexture=" + data::toString(myQualityTexture) + ", qualityJPEG=" + data::toString(myQualityJPEG)
+        + ", qualityResolution=" + data::toString(myQualityResolution) + ")";
+}
+
+} // namespace tessel::data

@@ -1,0 +1,102 @@
+#include "data/VisionDescriptorsImpl.h"
+
+#include <typeinfo>
+
+#include "util/internal/Hashing.h"
+#include "util/internal/NumberText.h"
+#include "util/internal/Text.h"
+
+namespace tessel::data {
+
+using namespace util::internal;
+
+namespace {
+
+// Both absent, or both present and equal.
+template <typename T, typename Equal>
+bool bothEqual(const T& a, const T& b, Equal equal)
+{
+    if (!a || !b)
+        return !a && !b;
+    return equal(*a, *b);
+}
+
+template <typename T>
+std::string textOf(const T& value)
+{
+    return value ? value->toString() : std::string("null");
+}
+
+} // namespace
+
+VisionDescriptorsImpl::VisionDescriptorsImpl(std::optional<float> aestheticsScore,
+                                             std::optional<AestheticsAttributes> aestheticsAttributes,
+                                             std::optional<ConvenienceClassification> convenienceClassification,
+                                             FeaturePrintPtr featurePrint, FaceListPtr faces, SaliencyMapPtr saliencyMap,
+                                             SaliencyRegionPtr saliencyRegion,
+                                             ImageQualityAssessmentPtr imageQualityAssessment, CategoriesPtr categories)
+    : myAestheticsScore(aestheticsScore), myAestheticsAttributes(aestheticsAttributes),
+      myConvenienceClassification(convenienceClassification), myFeaturePrint(std::move(featurePrint)),
+      myFaces(std::move(faces)), mySaliencyMap(std::move(saliencyMap)), mySaliencyRegion(std::move(saliencyRegion)),
+      myImageQualityAssessment(std::move(imageQualityAssessment)), myCategories(std::move(categories))
+{
+}
+
+bool VisionDescriptorsImpl::sameValues(const VisionDescriptors& a, const VisionDescriptors& b)
+{
+    const auto same = [](const auto& x, const auto& y) { return x == y; };
+    return bothEqual(a.aestheticsScore(), b.aestheticsScore(), same)
+        && bothEqual(a.aestheticsAttributes(), b.aestheticsAttributes(), same)
+        && bothEqual(a.convenienceClassification(), b.convenienceClassification(), same)
+        && bothEqual(a.featurePrint(), b.featurePrint(), [](const FeaturePrint& x, const FeaturePrint& y) { return x.equals(y); })
+        && bothEqual(a.faces(), b.faces(), same) && bothEqual(a.saliencyRegion(), b.saliencyRegion(), same)
+        && bothEqual(a.imageQualityAssessment(), b.imageQualityAssessment(), same)
+        && bothEqual(a.categories(), b.categories(), [](const Categories& x, const Categories& y) { return x.equals(y); });
+}
+
+int32_t VisionDescriptorsImpl::hashOf(const VisionDescriptors& d)
+{
+    // Equal scores hash alike, so -0.0 hashes as 0.0.
+    int32_t hash = d.aestheticsScore() ? hashFloat(*d.aestheticsScore() + 0.0f) : 0;
+    hash = combine(hash, d.aestheticsAttributes() ? d.aestheticsAttributes()->hashCode() : 0);
+    hash = combine(hash, d.convenienceClassification() ? d.convenienceClassification()->hashCode() : 0);
+    hash = combine(hash, d.featurePrint() ? d.featurePrint()->hashCode() : 0);
+    hash = combine(hash, d.faces() ? hashList(*d.faces(), [](const Face& f) { return f.hashCode(); }) : 0);
+    hash = combine(hash, d.saliencyRegion() ? d.saliencyRegion()->hashCode() : 0);
+    hash = combine(hash, d.imageQualityAssessment() ? d.imageQualityAssessment()->hashCode() : 0);
+    return combine(hash, d.categories() ? d.categories()->hashCode() : 0);
+}
+
+std::string VisionDescriptorsImpl::fieldsText(const VisionDescriptors& d)
+{
+    std::string faces = "null";
+    if (d.faces()) {
+        std::vector<std::string> texts;
+        for (const Face& face : *d.faces())
+            texts.push_back(face.toString());
+        faces = joinList(texts);
+    }
+    return "aestheticsScore=" + (d.aestheticsScore() ? floatText(*d.aestheticsScore()) : std::string("null"))
+        + ", aestheticsAttributes=" + textOf(d.aestheticsAttributes())
+        + ", convenienceClassification=" + textOf(d.convenienceClassification())
+        + ", featurePrint=" + textOf(d.featurePrint()) + ", faces=" + faces
+        + ", saliencyRegion=" + textOf(d.saliencyRegion())
+        + ", imageQualityAssessment=" + textOf(d.imageQualityAssessment()) + ", categories=" + textOf(d.categories());
+}
+
+bool VisionDescriptorsImpl::equals(const VisionDescriptors& other) const
+{
+    return this == &other || (typeid(other) == typeid(VisionDescriptorsImpl) && sameValues(*this, other));
+}
+
+int32_t VisionDescriptorsImpl::hashCode() const
+{
+    return hashOf(*this);
+}
+
+std::string VisionDescriptorsImpl::toString() const
+{
+    return "VisionDescriptors(" + fieldsText(*this) + ")";
+}
+
+} // namespace tessel::data
