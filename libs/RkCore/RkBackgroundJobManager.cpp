@@ -50,9 +50,10 @@ QReadWriteLock& RkBackgroundJobManager::lifeLock()
     return *theLock;
 }
 
-bool RkBackgroundJobManager::isLive() const
+bool RkBackgroundJobManager::isLive(const RkBackgroundJobManager* manager)
 {
-    return ourLiveManager == this;
+    // Compares addresses only: the manager asked about may be gone.
+    return ourLiveManager == manager;
 }
 
 RkBackgroundJobManager::RkBackgroundJobManager() : QObject(nullptr)
@@ -277,7 +278,7 @@ void RkBackgroundJobManager::runJob(const RkBackgroundTask& task)
 {
     const bool allOkay = task.run();
     QReadLocker life(&lifeLock());
-    if (!isLive())
+    if (!isLive(this))
         return;
     emit jobFinished(task, allOkay);
     setJobFinished(task);

@@ -102,7 +102,7 @@ public Q_SLOTS:
 private:
     RkBackgroundJobManager();
     static QReadWriteLock& lifeLock();
-    bool isLive() const;
+    static bool isLive(const RkBackgroundJobManager* manager);
 
     std::atomic<int> myCountAvailableJobs{0};
     RkBackgroundJobList myWaitingJobs;

@@ -25,7 +25,7 @@ bool RkBackgroundJobThread::doOneThing()
     {
         // A worker that outlived its manager's end takes nothing more.
         QReadLocker life(&RkBackgroundJobManager::lifeLock());
-        if (!myManager->isLive())
+        if (!RkBackgroundJobManager::isLive(myManager))
             return false;
         task = myManager->takeMostImportantJob();
     }

@@ -4,11 +4,7 @@
 #include <QFile>
 #include <QJsonObject>
 
-// TEMPORARY until the folder class is in the tree (removed before hand-over).
-#if __has_include("RkDirectoryConfig.h")
 #include "RkDirectoryConfig.h"
-#define RK_G3_HAVE_DIRECTORY_CONFIG 1
-#endif
 
 namespace {
 const QString theSmallCustomerPrefix = QStringLiteral("scid_");
@@ -127,11 +123,7 @@ QUrl RkKeyAccount::storeReviewUrl() const
 
 QString RkKeyAccount::affiliateID() const
 {
-#ifdef RK_G3_HAVE_DIRECTORY_CONFIG
     QFile file(RkDirectoryConfig::instance()->resource(QStringLiteral("services.xml"), false));
-#else
-    QFile file(QStringLiteral("./services.xml"));
-#endif
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QDomDocument document;

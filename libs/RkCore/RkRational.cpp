@@ -20,26 +20,81 @@ bool RkRational::operator==(const RkRational& other) const
     return num64() * other.den64() == other.num64() * den64();
 }
 
+namespace {
+bool fitsIn32(__int128 value)
+{
+    return value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max();
+}
+
+__int128 absolute(__int128 value)
+{
+    return value < 0 ? -value : value;
+}
+
+// The exact result when it fits 32 bits, as it is (not reduced). Products of
+// metadata rationals often do not fit: then the fraction is reduced, and when
+// even that does not fit, the nearest fraction with 32-bit terms is taken. A
+// value beyond the 32-bit range has no such fraction and gives the invalid 0/0.
+RkRational fitted(__int128 numerator, __int128 denominator)
+{
+    if (fitsIn32(numerator) && fitsIn32(denominator))
+        return RkRational(qint32(numerator), qint32(denominator));
+    __int128 a = absolute(numerator), b = absolute(denominator);
+    while (b != 0) {
+        const __int128 rest = a % b;
+        a = b;
+        b = rest;
+    }
+    if (a > 1) {
+        numerator /= a;
+        denominator /= a;
+    }
+    if (fitsIn32(numerator) && fitsIn32(denominator))
+        return RkRational(qint32(numerator), qint32(denominator));
+    if (denominator == 0)
+        return RkRational(numerator < 0 ? -1 : 1, 0);
+    const long double value = static_cast<long double>(numerator) / static_cast<long double>(denominator);
+    if (std::fabs(value) > static_cast<long double>(std::numeric_limits<qint32>::max()))
+        return RkRational(0, 0);
+    qint64 approximatedNumerator = 0;
+    qint64 approximatedDenominator = 1;
+    RkRational::approximateRational(double(value), std::numeric_limits<qint32>::max(), &approximatedNumerator,
+                                    &approximatedDenominator);
+    if (!fitsIn32(approximatedNumerator) || !fitsIn32(approximatedDenominator))
+        return RkRational(0, 0);
+    return RkRational(qint32(approximatedNumerator), qint32(approximatedDenominator));
+}
+
+// a/b + sign * c/d over the least common multiple of the denominators.
+RkRational addOverCommonDenominator(const RkRational& left, const RkRational& right, int sign)
+{
+    const qint64 common = RkRational::leastCommonMultiple(left.den64(), right.den64());
+    if (common == 0 || !left.isValid() || !right.isValid())
+        return RkRational(0, 0); // no common denominator for an invalid operand
+    const __int128 sum = __int128(left.num64()) * (common / left.den64())
+                       + sign * (__int128(right.num64()) * (common / right.den64()));
+    return fitted(sum, common);
+}
+} // namespace
+
 RkRational RkRational::operator*(const RkRational& other) const
 {
-    return RkRational(qint32(num64() * other.num64()), qint32(den64() * other.den64()));
+    return fitted(__int128(num64()) * other.num64(), __int128(den64()) * other.den64());
 }
 
 RkRational RkRational::operator/(const RkRational& other) const
 {
-    return RkRational(qint32(num64() * other.den64()), qint32(den64() * other.num64()));
+    return fitted(__int128(num64()) * other.den64(), __int128(den64()) * other.num64());
 }
 
 RkRational RkRational::operator+(const RkRational& other) const
 {
-    const qint32 common = qint32(leastCommonMultiple(myDenominator, other.myDenominator));
-    return RkRational(findNumeratorForDenominator(common) + other.findNumeratorForDenominator(common), common);
+    return addOverCommonDenominator(*this, other, 1);
 }
 
 RkRational RkRational::operator-(const RkRational& other) const
 {
-    const qint32 common = qint32(leastCommonMultiple(myDenominator, other.myDenominator));
-    return RkRational(findNumeratorForDenominator(common) - other.findNumeratorForDenominator(common), common);
+    return addOverCommonDenominator(*this, other, -1);
 }
 
 qint64 RkRational::greatestCommonDivisor(qint64 a, qint64 b)
@@ -68,8 +123,13 @@ void RkRational::reduce()
     if (!isValid())
         return;
     const qint64 divisor = greatestCommonDivisor(myNumerator, myDenominator);
-    myNumerator = qint32(num64() / divisor);
-    myDenominator = qint32(den64() / divisor);
+    const qint64 numerator = num64() / divisor;
+    const qint64 denominator = den64() / divisor;
+    // Only -2147483648/-1 reduces to a term beyond 32 bits; it stays as it is.
+    if (!fitsIn32(numerator) || !fitsIn32(denominator))
+        return;
+    myNumerator = qint32(numerator);
+    myDenominator = qint32(denominator);
 }
 
 RkRational RkRational::reduced() const

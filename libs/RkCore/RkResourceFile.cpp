@@ -4,11 +4,9 @@
 #include "RkKeyAccount.h"
 #include "RkVersionConfig.h"
 
-// TEMPORARY until the folder and locale classes are in the tree (removed before hand-over).
-#if __has_include("RkDirectoryConfig.h")
 #include "RkDirectoryConfig.h"
-#define RK_G3_HAVE_DIRECTORY_CONFIG 1
-#endif
+
+// TEMPORARY until the locale class is in the tree (removed before hand-over).
 #if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
 #define RK_G3_HAVE_LOCALE_MANAGER 1
@@ -235,10 +233,6 @@ QString RkResourceFile::fileName() const
 QFileInfo RkResourceFile::fileInfo(bool writeable, const QString& thePrefix) const
 {
     const QString relativePath = QLatin1Char('/') + subPath() + QLatin1Char('/') + thePrefix + fileName();
-#ifndef RK_G3_HAVE_DIRECTORY_CONFIG
-    Q_UNUSED(writeable);
-    return QFileInfo(QStringLiteral(".") + relativePath);
-#else
     const RkDirectoryConfig* directories = RkDirectoryConfig::instance();
     const QFileInfo shipped(directories->resourcePath() + relativePath);
     if (directories->weAreAUnitTest() || !directories->useWriteableResourceDir() || !canBeWritten())
@@ -247,7 +241,6 @@ QFileInfo RkResourceFile::fileInfo(bool writeable, const QString& thePrefix) con
     if (writeable)
         return writeableFile;
     return directories->mostCurrentResource(shipped, writeableFile);
-#endif
 }
 
 QDebug operator<<(QDebug debug, const RkResourceFile& file)

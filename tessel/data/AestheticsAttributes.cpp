@@ -38,10 +38,9 @@ bool AestheticsAttributes::operator==(const AestheticsAttributes& other) const
 
 int32_t AestheticsAttributes::hashCode() const
 {
-    // Equal scores hash alike, so -0.0 hashes as 0.0.
-    int32_t hash = hashFloat(myColorHarmony + 0.0f);
+    int32_t hash = hashFloatNumber(myColorHarmony);
     for (float score : {myDepthOfField, myGoodLighting, myInterestingContent, myObjectEmphasis, myVividColors})
-        hash = combine(hash, hashFloat(score + 0.0f));
+        hash = combine(hash, hashFloatNumber(score));
     return hash;
 }
 

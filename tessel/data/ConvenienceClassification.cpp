@@ -15,7 +15,7 @@ ConvenienceClassification::ConvenienceClassification(float confidence) : myConfi
 
 int32_t ConvenienceClassification::hashCode() const
 {
-    return util::internal::hashFloat(myConfidence + 0.0f);
+    return util::internal::hashFloatNumber(myConfidence);
 }
 
 std::string ConvenienceClassification::toString() const

@@ -32,8 +32,7 @@ std::optional<Coordinate> Coordinate::createOrNull(std::optional<double> lat, st
 
 int32_t Coordinate::hashCode() const
 {
-    // -0.0 equals 0.0, so both hash as +0.0.
-    return combine(hashDouble(myLat + 0.0), hashDouble(myLon + 0.0));
+    return combine(hashDoubleNumber(myLat), hashDoubleNumber(myLon));
 }
 
 std::string Coordinate::toString() const

@@ -12,7 +12,7 @@ bool Face::operator==(const Face& other) const
 
 int32_t Face::hashCode() const
 {
-    return util::internal::combine(myBoundingBox.hashCode(), util::internal::hashFloat(myCaptureQuality + 0.0f));
+    return util::internal::combine(myBoundingBox.hashCode(), util::internal::hashFloatNumber(myCaptureQuality));
 }
 
 std::string Face::toString() const

@@ -16,11 +16,11 @@ int32_t ImageQualityAssessment::hashCode() const
 {
     const ImageQualityParameters& p = myParameters;
     const auto blockHash = [](const BlockResults& b) { return b.hashCode(); };
-    int32_t hash = hashDouble(p.sharpness() + 0.0);
-    hash = combine(hash, hashDouble(p.noise() + 0.0));
-    hash = combine(hash, hashDouble(p.texture() + 0.0));
-    hash = combine(hash, hashDouble(p.jpeg() + 0.0));
-    hash = combine(hash, hashDouble(p.structThr() + 0.0));
+    int32_t hash = hashDoubleNumber(p.sharpness());
+    hash = combine(hash, hashDoubleNumber(p.noise()));
+    hash = combine(hash, hashDoubleNumber(p.texture()));
+    hash = combine(hash, hashDoubleNumber(p.jpeg()));
+    hash = combine(hash, hashDoubleNumber(p.structThr()));
     hash = combine(hash, hashBool(p.isGraphic()));
     hash = combine(hash, hashList(p.highLumBlockResults(), blockHash));
     hash = combine(hash, hashList(p.lowLumBlockResults(), blockHash));

@@ -106,12 +106,12 @@ bool ImageQualityParameters::operator==(const ImageQualityParameters& other) con
 
 int32_t ImageQualityParameters::hashCode() const
 {
-    int32_t hash = hashDouble(mySharpness + 0.0);
-    hash = combine(hash, hashDouble(myNoise + 0.0));
-    hash = combine(hash, hashDouble(myTexture + 0.0));
-    hash = combine(hash, hashDouble(myResolution + 0.0));
-    hash = combine(hash, hashDouble(myJpeg + 0.0));
-    hash = combine(hash, hashDouble(myStructThr + 0.0));
+    int32_t hash = hashDoubleNumber(mySharpness);
+    hash = combine(hash, hashDoubleNumber(myNoise));
+    hash = combine(hash, hashDoubleNumber(myTexture));
+    hash = combine(hash, hashDoubleNumber(myResolution));
+    hash = combine(hash, hashDoubleNumber(myJpeg));
+    hash = combine(hash, hashDoubleNumber(myStructThr));
     hash = combine(hash, hashBool(myIsGraphic));
     hash = combine(hash, hashList(myHighLumBlockResults, [](const BlockResults& b) { return b.hashCode(); }));
     hash = combine(hash, hashList(myLowLumBlockResults, [](const BlockResults& b) { return b.hashCode(); }));

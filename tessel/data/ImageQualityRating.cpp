@@ -53,12 +53,12 @@ bool ImageQualityRating::operator==(const ImageQualityRating& other) const
 
 int32_t ImageQualityRating::hashCode() const
 {
-    int32_t hash = hashFloat(myScore + 0.0f);
-    hash = combine(hash, hashFloat(mySharpnessRating + 0.0f));
-    hash = combine(hash, hashFloat(myNoiseRating + 0.0f));
-    hash = combine(hash, hashFloat(myTextureRating + 0.0f));
-    hash = combine(hash, hashFloat(myJpegRating + 0.0f));
-    hash = combine(hash, hashFloat(myResolutionRating + 0.0f));
+    int32_t hash = hashFloatNumber(myScore);
+    hash = combine(hash, hashFloatNumber(mySharpnessRating));
+    hash = combine(hash, hashFloatNumber(myNoiseRating));
+    hash = combine(hash, hashFloatNumber(myTextureRating));
+    hash = combine(hash, hashFloatNumber(myJpegRating));
+    hash = combine(hash, hashFloatNumber(myResolutionRating));
     hash = combine(hash, hashBool(myDetailed));
     hash = combine(hash, hashText(data::toString(myQualityScore)));
     hash = combine(hash, hashText(data::toString(myQualitySharpness)));

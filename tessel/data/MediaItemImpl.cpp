@@ -40,8 +40,7 @@ int32_t MediaItemImpl::hashCode() const
     hash = combine(hash, hashBool(myScreenshot));
     hash = combine(hash, myRating);
     hash = combine(hash, hashBool(myFavorite));
-    // -0.0 and 0.0 are equal items, so they must hash alike.
-    hash = combine(hash, myDigitalZoomRatio ? hashDouble(*myDigitalZoomRatio + 0.0) : 0);
+    hash = combine(hash, myDigitalZoomRatio ? hashDoubleNumber(*myDigitalZoomRatio) : 0);
     return hash;
 }
 

@@ -56,8 +56,7 @@ bool VisionDescriptorsImpl::sameValues(const VisionDescriptors& a, const VisionD
 
 int32_t VisionDescriptorsImpl::hashOf(const VisionDescriptors& d)
 {
-    // Equal scores hash alike, so -0.0 hashes as 0.0.
-    int32_t hash = d.aestheticsScore() ? hashFloat(*d.aestheticsScore() + 0.0f) : 0;
+    int32_t hash = d.aestheticsScore() ? hashFloatNumber(*d.aestheticsScore()) : 0;
     hash = combine(hash, d.aestheticsAttributes() ? d.aestheticsAttributes()->hashCode() : 0);
     hash = combine(hash, d.convenienceClassification() ? d.convenienceClassification()->hashCode() : 0);
     hash = combine(hash, d.featurePrint() ? d.featurePrint()->hashCode() : 0);
@@ -67,7 +66,7 @@ int32_t VisionDescriptorsImpl::hashOf(const VisionDescriptors& d)
     return combine(hash, d.categories() ? d.categories()->hashCode() : 0);
 }
 
-std::string VisionDescriptorsImpl::fieldsText(const VisionDescriptors& d)
+std::string VisionDescriptorsImpl::fieldsText(const VisionDescriptors& d, bool regionLast)
 {
     std::string faces = "null";
     if (d.faces()) {
@@ -80,8 +79,9 @@ std::string VisionDescriptorsImpl::fieldsText(const VisionDescriptors& d)
         + ", aestheticsAttributes=" + textOf(d.aestheticsAttributes())
         + ", convenienceClassification=" + textOf(d.convenienceClassification())
         + ", featurePrint=" + textOf(d.featurePrint()) + ", faces=" + faces
-        + ", saliencyRegion=" + textOf(d.saliencyRegion())
-        + ", imageQualityAssessment=" + textOf(d.imageQualityAssessment()) + ", categories=" + textOf(d.categories());
+        + (regionLast ? "" : ", saliencyRegion=" + textOf(d.saliencyRegion()))
+        + ", imageQualityAssessment=" + textOf(d.imageQualityAssessment()) + ", categories=" + textOf(d.categories())
+        + (regionLast ? ", saliencyRegion=" + textOf(d.saliencyRegion()) : "");
 }
 
 bool VisionDescriptorsImpl::equals(const VisionDescriptors& other) const

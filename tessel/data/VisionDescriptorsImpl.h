@@ -31,8 +31,8 @@ public:
     // The eight compared values of two descriptors, whatever their classes.
     static bool sameValues(const VisionDescriptors& a, const VisionDescriptors& b);
     static int32_t hashOf(const VisionDescriptors& descriptors);
-    // "aestheticsScore=..., ..., categories=..." as both text forms list them.
-    static std::string fieldsText(const VisionDescriptors& descriptors);
+    // "aestheticsScore=..., ..." with the saliency region after the faces (descriptors) or last (visioned items).
+    static std::string fieldsText(const VisionDescriptors& descriptors, bool regionLast = false);
 
 private:
     friend class VisionDescriptorsBuilder;

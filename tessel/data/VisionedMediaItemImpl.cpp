@@ -39,7 +39,7 @@ std::string VisionedMediaItemImpl::toString() const
         + ", screenshot=" + (screenshot() ? "true" : "false") + ", rating=" + std::to_string(rating())
         + ", favorite=" + (favorite() ? "true" : "false")
         + ", digitalZoomRatio=" + (digitalZoomRatio() ? doubleText(*digitalZoomRatio()) : "null") + ", "
-        + VisionDescriptorsImpl::fieldsText(*this) + ")";
+        + VisionDescriptorsImpl::fieldsText(*this, true) + ")";
 }
 
 } // namespace tessel::data

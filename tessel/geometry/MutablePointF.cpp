@@ -14,7 +14,7 @@ bool MutablePointF::operator==(const MutablePointF& other) const
 
 int32_t MutablePointF::hashCode() const
 {
-    return combine(hashFloat(myX), hashFloat(myY));
+    return combine(hashFloatNumber(myX), hashFloatNumber(myY));
 }
 
 std::string MutablePointF::toString() const

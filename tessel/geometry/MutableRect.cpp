@@ -64,10 +64,10 @@ bool MutableRect::operator==(const MutableRect& other) const
 
 int32_t MutableRect::hashCode() const
 {
-    int32_t hash = hashFloat(myTop);
-    hash = combine(hash, hashFloat(myLeft));
-    hash = combine(hash, hashFloat(myWidth));
-    return combine(hash, hashFloat(myHeight));
+    int32_t hash = hashFloatNumber(myTop);
+    hash = combine(hash, hashFloatNumber(myLeft));
+    hash = combine(hash, hashFloatNumber(myWidth));
+    return combine(hash, hashFloatNumber(myHeight));
 }
 
 std::string MutableRect::toString() const

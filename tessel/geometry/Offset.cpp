@@ -14,7 +14,7 @@ bool Offset::operator==(const Offset& other) const
 
 int32_t Offset::hashCode() const
 {
-    return combine(hashFloat(myX), hashFloat(myY));
+    return combine(hashFloatNumber(myX), hashFloatNumber(myY));
 }
 
 std::string Offset::toString() const

@@ -29,10 +29,10 @@ bool Rect::operator==(const Rect& other) const
 
 int32_t Rect::hashCode() const
 {
-    int32_t hash = hashFloat(myLeft);
-    hash = combine(hash, hashFloat(myTop));
-    hash = combine(hash, hashFloat(myWidth));
-    return combine(hash, hashFloat(myHeight));
+    int32_t hash = hashFloatNumber(myLeft);
+    hash = combine(hash, hashFloatNumber(myTop));
+    hash = combine(hash, hashFloatNumber(myWidth));
+    return combine(hash, hashFloatNumber(myHeight));
 }
 
 std::string Rect::toString() const

@@ -62,7 +62,7 @@ bool Size::operator==(const Size& other) const
 
 int32_t Size::hashCode() const
 {
-    return combine(hashFloat(myWidth), hashFloat(myHeight));
+    return combine(hashFloatNumber(myWidth), hashFloatNumber(myHeight));
 }
 
 std::string Size::toString() const

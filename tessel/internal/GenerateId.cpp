@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "util/internal/Text.h"
+
 namespace tessel::internal {
 
 std::string generateId(const std::vector<data::MediaId>& ids)
@@ -16,6 +18,10 @@ std::string generateId(const std::vector<data::MediaId>& ids)
     std::string joined;
     for (const data::MediaId* id : sorted)
         joined += id->value();
+    // Malformed sequences are digested as U+FFFD, as a UTF-16 host would encode a lone surrogate.
+    const bool ascii = std::all_of(joined.begin(), joined.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        joined = util::internal::wellFormedUtf8(joined);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(joined.data(), joined.size(), digest, &length, EVP_sha256(), nullptr);

@@ -167,6 +167,24 @@ private Q_SLOTS:
         QVERIFY(events[1].mediaItems().front()->id() == MediaId("rome1-0-0"));
     }
 
+    void returningToAnEarlierPlaceKeepsEveryOuting()
+    {
+        // Along one parallel: home, A 5 km east, B 10 km east, P 20 km east, Z 150 km west.
+        // P, then Z, then A (same place as P), then B (same place as P, not as A).
+        const Coordinate home(50.0, 8.0);
+        const int64_t start = june1 + 9 * hour;
+        const auto p = outing("p", start, eastOf(home, 20.0), 3);
+        const auto z = outing("z", start + 12 * minute, eastOf(home, -150.0), 3);
+        const auto a = outing("a", start + 24 * minute, eastOf(home, 5.0), 3);
+        const auto b = outing("b", start + 84 * minute, eastOf(home, 10.0), 3);
+        const auto items = join({p, z, a, b});
+        const auto events = EventClusterer().cluster(items, home);
+        checkPartition(items, events);
+        QCOMPARE(events.size(), size_t(2));
+        QCOMPARE(events[0].mediaItems().size(), size_t(9));
+        QVERIFY(events[1].mediaItems().front()->id() == MediaId("z-0"));
+    }
+
     void relevance()
     {
         const internal::RelevantEventClassifier classifier;

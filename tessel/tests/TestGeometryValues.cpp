@@ -77,6 +77,9 @@ private Q_SLOTS:
         QVERIFY(!Rect(0, 0, -5, 2).isEmpty());
         QVERIFY(std::isinf(Rect(0, 0, 5, 0).getAspectRatio()));
         QVERIFY(Rect(0, 0, 1, 1) == Rect(-0.0f, 0, 1, 1));
+        // equal values hash alike
+        QCOMPARE(Rect(0, 0, 1, 1).hashCode(), Rect(-0.0f, 0, 1, 1).hashCode());
+        QCOMPARE(Offset(-0.0f, 1).hashCode(), Offset(0.0f, 1).hashCode());
         const Rect withNaN(NAN, 0, 1, 1);
         QVERIFY(!(withNaN == Rect(NAN, 0, 1, 1)));
         QVERIFY(withNaN == withNaN);

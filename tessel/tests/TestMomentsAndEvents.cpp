@@ -62,6 +62,8 @@ private Q_SLOTS:
         QCOMPARE(generateId({MediaId("ab"), MediaId("c")}), generateId({MediaId("a"), MediaId("bc")}));
         QCOMPARE(q(generateId({MediaId("ü"), MediaId("IMG_1")})), sha256(QString("IMG_1ü").toUtf8()));
         QCOMPARE(q(EventId::fromMediaIds({MediaId("x"), MediaId("x")}).value()), sha256("xx"));
+        // a malformed byte is digested as U+FFFD
+        QCOMPARE(q(generateId({MediaId("a\xff")})), sha256(QByteArray("a\xef\xbf\xbd")));
     }
 
     void moments()

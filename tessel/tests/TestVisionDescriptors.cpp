@@ -113,7 +113,9 @@ private Q_SLOTS:
         const QString text = q(item->toString());
         QVERIFY(text.startsWith("VisionedMediaItem(id=MediaId(value=v), timestamp=77, width=400, height=300, coordinate=null, "
                                 "screenshot=false, rating=0, favorite=false, digitalZoomRatio=null, aestheticsScore=0.25, "));
-        QVERIFY(text.endsWith(", saliencyRegion=null, imageQualityAssessment=null, categories=null)"));
+        QVERIFY(text.contains(", faces=[Face(boundingBox=Rect(left=0.1, top=0.1, width=0.2, height=0.2), captureQuality=0.0)], "
+                              "imageQualityAssessment=null, categories=null, saliencyRegion=null)"));
+        QVERIFY(text.endsWith(", saliencyRegion=null)"));
 
         // an empty faces list is not copied, so the rebuilt item has none
         const VisionedMediaItemPtr noFaces =

@@ -1,21 +1,36 @@
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
 #include "RkBackgroundJobManager.h"
 #include "RkBasisSettings.h"
+#include "RkCommandLineOptionHandlerCleanUpFiles.h"
 #include "RkCommandLineOptionHandlerClearAllSettings.h"
 #include "RkCommandLineOptionHandlerCrashThisApp.h"
 #include "RkCommandLineOptionHandlerCreateBookProposalSourcePath.h"
 #include "RkCommandLineOptionHandlerKeyAccount.h"
+#include "RkCommandLineOptionHandlerPathResources.h"
 #include "RkCommandLineOptionHandlerSetNumberOfBackgroundJobs.h"
 #include "RkCommandLineOptionHandlerUseMasterMode.h"
+#include "RkDirectoryConfig.h"
 #include "RkKeyAccount.h"
 #include "RkTestRegistry.h"
 
 namespace {
 const char* const crashVariable = "RK_TEST_CRASH_THIS_APP";
+const char* const clearVariable = "RK_TEST_CLEAR_VALUE";
+
+void makeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
 }
+} // namespace
 
 class TestRkCommandLineOptionHandlers : public QObject
 {
@@ -26,6 +41,9 @@ public:
         // The child of crashOptionAbortsTheProcess.
         if (qEnvironmentVariableIsSet(crashVariable))
             RkCommandLineOptionHandlerCrashThisApp().optionUsed(QString());
+        // The child of clearEndsTheProgram.
+        if (qEnvironmentVariableIsSet(clearVariable))
+            RkCommandLineOptionHandlerCleanUpFiles().optionUsed(qEnvironmentVariable(clearVariable));
     }
 
 private Q_SLOTS:
@@ -129,6 +147,85 @@ private Q_SLOTS:
         handler.optionUsed(QStringLiteral("-5"));
         handler.optionUsed(QStringLiteral("0"));
         QCOMPARE(keyAccount->keyAccountId().id(), 1234);
+    }
+
+    void resourceFolderOfTheRun()
+    {
+        RkDirectoryConfig* folders = RkDirectoryConfig::instance();
+        const QString before = folders->resourcePath();
+        QTemporaryDir other;
+        RkCommandLineOptionHandlerPathResources handler;
+        handler.optionUsed(other.path());
+        QCOMPARE(folders->resourcePath(), other.path());
+        handler.optionUsed(other.filePath(QStringLiteral("missing")));
+        QCOMPARE(folders->resourcePath(), other.path());
+        folders->setResourcePath(before);
+    }
+
+    void clearTmpEmptiesTemporaryAndRemovesWriteableResources()
+    {
+        RkDirectoryConfig::instance()->updateWriteableResourcePath();
+        const QString temp = RkBasisSettings::instance()->temporaryDirectory();
+        const QString writeable = RkDirectoryConfig::instance()->writeableResourcePath();
+        QVERIFY(writeable.startsWith(QDir::homePath()));
+        makeFile(temp + QStringLiteral("/part-file"));
+        makeFile(temp + QStringLiteral("/SafeRegion1/photo.jpg"));
+        makeFile(writeable + QStringLiteral("/locales/de_DE/prices.xml"));
+
+        QVERIFY(RkCommandLineOptionHandlerCleanUpFiles().cleanUp(QStringLiteral("TMP")));
+        QVERIFY(QFileInfo(temp).isDir());
+        QVERIFY(QDir(temp).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(!QFileInfo::exists(writeable));
+    }
+
+    void clearAddOnsKeepsTheUsersOwn()
+    {
+        RkDirectoryConfig* folders = RkDirectoryConfig::instance();
+        const QString base = folders->addOnsBasePath();
+        QVERIFY(base.startsWith(QDir::homePath()));
+        QVERIFY(!base.contains(QLatin1String("USER")));
+        makeFile(base + QStringLiteral("decorations/USER/mine.svg"));
+        makeFile(base + QStringLiteral("decorations/user/downloaded.svg"));
+        makeFile(base + QStringLiteral("decorations/12345/downloaded.svg"));
+        makeFile(base + QStringLiteral("styles-v2/777/style.xml"));
+        makeFile(base + QStringLiteral("backgrounds/888/bg.jpg"));
+        makeFile(base + QStringLiteral("backgrounds/index.txt"));
+        makeFile(base + QStringLiteral("SVGCalendars/MY_USER_SET/cal.svg"));
+        const QString writableAddOns = folders->pathInWritableBasePath(QStringLiteral("addons"));
+        makeFile(writableAddOns + QStringLiteral("/cache/a"));
+
+        QVERIFY(RkCommandLineOptionHandlerCleanUpFiles().cleanUp(QStringLiteral("addons")));
+        QVERIFY(QFileInfo::exists(base + QStringLiteral("decorations/USER/mine.svg")));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("decorations/user")));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("decorations/12345")));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("styles-v2"))); // only downloads: gone with them
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("backgrounds/888")));
+        QVERIFY(QFileInfo::exists(base + QStringLiteral("backgrounds/index.txt")));
+        QVERIFY(QFileInfo::exists(base + QStringLiteral("SVGCalendars/MY_USER_SET/cal.svg")));
+        QVERIFY(!QFileInfo::exists(writableAddOns));
+    }
+
+    void clearWithAnotherValueDeletesNothing()
+    {
+        const QString temp = RkBasisSettings::instance()->temporaryDirectory();
+        makeFile(temp + QStringLiteral("/keep-me"));
+        QTest::ignoreMessage(QtWarningMsg, "Invalid Argument");
+        QVERIFY(!RkCommandLineOptionHandlerCleanUpFiles().cleanUp(QStringLiteral("everything")));
+        QVERIFY(QFileInfo::exists(temp + QStringLiteral("/keep-me")));
+    }
+
+    void clearEndsTheProgram()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(clearVariable), QStringLiteral("nonsense"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkCommandLineOptionHandlers")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(child.readAllStandardError().contains("Invalid Argument"));
+        QVERIFY(!child.readAllStandardOutput().contains("PASS"));
     }
 
     void crashOptionAbortsTheProcess()

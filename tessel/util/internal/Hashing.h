@@ -17,6 +17,16 @@ TESSEL_EXPORT int32_t hashFloat(float value);
 TESSEL_EXPORT int32_t hashDouble(double value);
 TESSEL_EXPORT int32_t hashLong(int64_t value);
 TESSEL_EXPORT int32_t hashBool(bool value);
+// For fields compared as numbers (+0.0 equals -0.0): -0.0 hashes as +0.0,
+// so that equal values always hash alike.
+inline int32_t hashFloatNumber(float value)
+{
+    return hashFloat(value == 0.0f ? 0.0f : value);
+}
+inline int32_t hashDoubleNumber(double value)
+{
+    return hashDouble(value == 0.0 ? 0.0 : value);
+}
 TESSEL_EXPORT int32_t hashText(std::string_view utf8);
 
 // 31 * hash + next without signed overflow.

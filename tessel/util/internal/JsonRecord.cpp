@@ -1,8 +1,8 @@
 #include "util/internal/JsonRecord.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "internal/InvalidArgument.h"
@@ -11,6 +11,20 @@
 namespace tessel::util::internal {
 
 namespace {
+
+// Locale-independent, exact for the shortest forms the writer produces.
+template <typename T>
+T parsed(const std::string& name, const std::string& text)
+{
+    T value{};
+    const char* begin = text.data();
+    if (!text.empty() && text[0] == '+')
+        ++begin;
+    const auto result = std::from_chars(begin, text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        throw tessel::internal::InvalidArgument("Field '" + name + "' is not a number");
+    return value;
+}
 
 class Reader
 {
@@ -171,11 +185,17 @@ double JsonRecord::number(const std::string& name) const
         return std::numeric_limits<double>::infinity();
     if (m.myScalar == "-Infinity")
         return -std::numeric_limits<double>::infinity();
-    char* end = nullptr;
-    const double value = std::strtod(m.myScalar.c_str(), &end);
-    if (end != m.myScalar.c_str() + m.myScalar.size())
+    return parsed<double>(name, m.myScalar);
+}
+
+float JsonRecord::floatNumber(const std::string& name) const
+{
+    const Member& m = member(name);
+    if (m.myScalar == "NaN" || m.myScalar == "Infinity" || m.myScalar == "-Infinity")
+        return static_cast<float>(number(name));
+    if (m.myRecord || m.myScalar == "true" || m.myScalar == "false")
         throw tessel::internal::InvalidArgument("Field '" + name + "' is not a number");
-    return value;
+    return parsed<float>(name, m.myScalar);
 }
 
 bool JsonRecord::boolean(const std::string& name) const

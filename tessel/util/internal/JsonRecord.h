@@ -28,6 +28,7 @@ public:
     // Fail as a missing field when the member is absent, as an invalid
     // argument when it has another kind.
     double number(const std::string& name) const;
+    float floatNumber(const std::string& name) const;
     bool boolean(const std::string& name) const;
     const JsonRecord& record(const std::string& name) const;
 

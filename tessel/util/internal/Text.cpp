@@ -76,6 +76,30 @@ std::u16string toUtf16(std::string_view utf8)
     return result;
 }
 
+std::string wellFormedUtf8(std::string_view utf8)
+{
+    std::string result;
+    result.reserve(utf8.size());
+    for (char32_t cp : codePoints(utf8)) {
+        if (cp < 0x80) {
+            result.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            result.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            result.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            result.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            result.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            result.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            result.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return result;
+}
+
 int compareUtf16(std::string_view a, std::string_view b)
 {
     // Below U+E000 the UTF-8 byte order is the UTF-16 code unit order; only

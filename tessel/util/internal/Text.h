@@ -12,6 +12,8 @@ namespace tessel::util::internal {
 
 // Malformed UTF-8 sequences become U+FFFD.
 TESSEL_EXPORT std::u16string toUtf16(std::string_view utf8);
+// The text as well-formed UTF-8: malformed sequences become U+FFFD.
+TESSEL_EXPORT std::string wellFormedUtf8(std::string_view utf8);
 // Code unit by code unit, a prefix first: negative, zero or positive.
 TESSEL_EXPORT int compareUtf16(std::string_view a, std::string_view b);
 // True when the text is empty or holds only Unicode white space.
