@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QDirIterator>
 #include <QFile>
-#include <QLocale>
 #include <QStorageInfo>
 #include <cstdlib>
 
@@ -13,13 +11,10 @@
 #include "RkDirectoryName.h"
 #include "RkFileHandler.h"
 #include "RkKeyAccount.h"
+#include "RkLocaleAndTranslationManager.h"
 #include "RkPlatformIndependent.h"
 #include "RkPlatformUnix.h"
 #include "RkVersionConfig.h"
-#if __has_include("RkLocaleAndTranslationManager.h")
-#include "RkLocaleAndTranslationManager.h"
-#define RK_G5_HAVE_LOCALE_MANAGER 1
-#endif
 
 QReadWriteLock RkDirectoryConfig::myMutex;
 
@@ -87,16 +82,6 @@ void setSharedReadAccessForAllInDirectory(const QDir& folder)
         if (entry.isDir())
             setSharedReadAccessForAllInDirectory(QDir(entry.absoluteFilePath()));
     }
-}
-
-// The name of the current locale, such as de_DE.
-QString currentLocaleName()
-{
-#ifdef RK_G5_HAVE_LOCALE_MANAGER
-    return RkLocaleAndTranslationManager::instance()->name();
-#else
-    return QLocale().name();
-#endif
 }
 
 [[noreturn]] void endProcess()
@@ -176,7 +161,7 @@ void RkDirectoryConfig::createLocaleDirectory() const
 {
     const QDir base(myUseWriteableResourceDir ? myWriteableResourcePath : myResourcePath);
     const QString locales = dirName(DIRECTORY_LOCALES);
-    const QString localeName = currentLocaleName();
+    const QString localeName = RkLocaleAndTranslationManager::instance()->name();
     if (!base.mkpath(locales) || !base.mkpath(locales + QLatin1Char('/') + localeName)) {
         qWarning().noquote() << QStringLiteral(" %1/%2: directory could not be created.").arg(locales, localeName);
         endProcess();

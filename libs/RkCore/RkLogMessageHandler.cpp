@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "RkDirectoryConfig.h"
+#include "RkGeneralSettings.h"
 #include "RkKeyAccount.h"
 #include "RkPlatformIndependent.h"
 #include "RkVersionConfig.h"
@@ -176,6 +177,7 @@ void RkLogMessageHandler::writeLogHeader()
     qInfo() << QStringLiteral("+Application path:") << RkDirectoryConfig::instance()->applicationPath();
     qInfo() << QStringLiteral("+Resource path:") << RkDirectoryConfig::instance()->resourcePath();
     qInfo() << QStringLiteral("+Plugins Path:\n\t") << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
+    qInfo() << QStringLiteral("+CrashLogID:") << RkGeneralSettings::instance()->crashUUID();
 }
 
 void RkLogMessageHandler::handleLogMessage(QtMsgType theType, const QMessageLogContext& theContext,

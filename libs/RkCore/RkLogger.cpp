@@ -17,37 +17,12 @@
 #include "RkBasisSettings.h"
 #include "RkDirectoryConfig.h"
 #include "RkFileHandler.h"
+#include "RkGeneralSettings.h"
 #include "RkKeyAccount.h"
 #include "RkPlatformIndependent.h"
 #include "RkProgramConfig.h"
 #include "RkVersionConfig.h"
 #include "RkZIP.h"
-
-// TEMPORARY until the general settings are in the tree: a stand-in with their
-// defaults, so that the usage log builds meanwhile.
-#if __has_include("RkGeneralSettings.h")
-#include "RkGeneralSettings.h"
-#else
-namespace {
-struct RkGeneralSettings
-{
-    static RkGeneralSettings* instance()
-    {
-        static RkGeneralSettings settings;
-        return &settings;
-    }
-    bool keepOnLogging() const { return true; }
-    bool returnAndWipeLastRunWasResetFlag() { return false; }
-    QString addLogfileName(const QString&) { return QString(); }
-    QString crashUUID() const { return QString(); }
-    bool crashUUIDWasCreatedInThisSession() const { return false; }
-    QStringList logFileNames() const { return QStringList(); }
-    QStringList autoBookLoglines() const { return QStringList(); }
-    void setAutoBookLoglines(const QStringList&) {}
-    QString addAutoBookLogline(const QString&) { return QString(); }
-};
-} // namespace
-#endif
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "RkCoreExport.h"
@@ -21,6 +23,14 @@ public:
     bool operator<(const RkNamedColor& other) const;
     bool operator==(const RkNamedColor& other) const;
     bool operator!=(const RkNamedColor& other) const { return !(*this == other); }
+
+    // A transparent image of imageSize with a filled square of squareSize at (0, 1).
+    static QImage drawColorPreview(const QColor& color, const QSize& imageSize, const QSize& squareSize);
+    // The image encoded in format (for instance "png"), as Base64 text.
+    static QString base64EncodedImage(const QImage& image, const char* format);
+    // A small swatch as an inline HTML image element; the text of the last
+    // colour asked for is kept, so repeated calls do not draw again.
+    static QString renderColorPreviewHTML(const QColor& color);
 
 private:
     QString myName;

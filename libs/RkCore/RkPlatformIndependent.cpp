@@ -28,6 +28,7 @@
 #include "RkMath.h"
 #include "RkPlatformLinux.h"
 #include "RkProgressState.h"
+#include "RkSimd.h"
 #include "RkVersionConfig.h"
 #include "RkXMLLoader.h"
 
@@ -325,7 +326,7 @@ QString RkPlatformIndependent::processorName() const
 
 QString RkPlatformIndependent::processorFeatures() const
 {
-    return QString();
+    return rkCPUFeaturesList().join(QLatin1Char(' '));
 }
 
 int RkPlatformIndependent::processorSpeed() const

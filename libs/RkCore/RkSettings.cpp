@@ -355,12 +355,15 @@ QList<QPair<QString, QString>> RkSettings::readStringPairList(const QString& arr
 
 void RkSettings::writeEntry(const QString& key, const QString& text, bool programDependent)
 {
+    // The program's identity is looked up before the write mutex is taken:
+    // its first creation may need the settings lock, which never follows it.
+    const QString programGroup = programDependent ? programNameIntern() : QString();
     QMutexLocker locker(&myMutex);
     if (value(key, QString(), programDependent) == text)
         return;
     QSettings* store = settings();
     if (programDependent) {
-        store->beginGroup(programNameIntern());
+        store->beginGroup(programGroup);
         store->setValue(key, text);
         store->endGroup();
     } else {
@@ -447,12 +450,15 @@ void RkSettings::writeEntry(const QString& key, const RkKeyAccountId& id, bool p
 
 void RkSettings::writeEntry(const QString& key, const QByteArray& bytes, bool programDependent)
 {
+    // The program's identity is looked up before the write mutex is taken:
+    // its first creation may need the settings lock, which never follows it.
+    const QString programGroup = programDependent ? programNameIntern() : QString();
     QMutexLocker locker(&myMutex);
     if (readByteArrayEntry(key, programDependent) == bytes)
         return;
     QSettings* store = settings();
     if (programDependent) {
-        store->beginGroup(programNameIntern());
+        store->beginGroup(programGroup);
         store->setValue(key, bytes);
         store->endGroup();
     } else {
@@ -477,12 +483,15 @@ void RkSettings::writeEntry(const QString& key, const QStringList& list, bool pr
 
 void RkSettings::writeEntry(const QString& key, const QVariant& variant, bool programDependent)
 {
+    // The program's identity is looked up before the write mutex is taken:
+    // its first creation may need the settings lock, which never follows it.
+    const QString programGroup = programDependent ? programNameIntern() : QString();
     QMutexLocker locker(&myMutex);
     if (readVariant(key, QVariant(), programDependent) == variant)
         return;
     QSettings* store = settings();
     if (programDependent) {
-        store->beginGroup(programNameIntern());
+        store->beginGroup(programGroup);
         store->setValue(key, variant);
         store->endGroup();
     } else {
@@ -492,10 +501,13 @@ void RkSettings::writeEntry(const QString& key, const QVariant& variant, bool pr
 
 void RkSettings::writeEntry(const QString& key, int number, const QString& group, bool programDependent)
 {
+    // The program's identity is looked up before the write mutex is taken:
+    // its first creation may need the settings lock, which never follows it.
+    const QString programGroup = programDependent ? programNameIntern() : QString();
     QMutexLocker locker(&myMutex);
     QSettings* store = settings();
     if (programDependent)
-        store->beginGroup(programNameIntern());
+        store->beginGroup(programGroup);
     if (!group.isEmpty())
         store->beginGroup(group);
     store->setValue(key, number);

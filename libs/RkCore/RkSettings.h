@@ -27,7 +27,6 @@
 #include "RkOptimumPositionProcedure.h"
 #include "RkProgramID.h"
 
-
 // Typed access to the one settings store of RkSystemSettings; the base of every
 // settings class. Values are kept as text; a program-dependent value lives in
 // the group of the running program and falls back to the same key outside it.

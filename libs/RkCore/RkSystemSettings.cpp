@@ -1,6 +1,9 @@
 #include "RkSystemSettings.h"
 
+#include <QDebug>
 
+
+#include "RkCrypto.h"
 #include "RkPlatformIndependent.h"
 
 RkSystemSettings::RkSystemSettings()
@@ -13,6 +16,7 @@ RkSystemSettings::RkSystemSettings()
     else
         mySettings = new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vebo Color"),
                                    applicationNameFor(baseName));
+    applyCryptoKey(*mySettings);
 }
 
 RkSystemSettings::~RkSystemSettings()
@@ -50,4 +54,11 @@ QString RkSystemSettings::sandboxOrganisation()
 QString RkSystemSettings::sandboxApplication()
 {
     return QStringLiteral("zepAppStore");
+}
+
+void RkSystemSettings::applyCryptoKey(const QSettings& store)
+{
+    const QString key = store.value(QStringLiteral("desKey")).toString();
+    if (!key.isEmpty() && !RkCrypto::setDefaultKey(key))
+        qWarning() << "+the configured key for stored secrets is too short; the default key is used";
 }

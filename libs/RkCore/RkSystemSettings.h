@@ -32,6 +32,9 @@ public:
     // Organisation and application of the sandboxed variant.
     static QString sandboxOrganisation();
     static QString sandboxApplication();
+    // Takes the key that enciphers stored secrets from the store's entry
+    // "desKey" when it holds one; without it the built-in default stays.
+    static void applyCryptoKey(const QSettings& store);
 
 private:
     RkSystemSettings();

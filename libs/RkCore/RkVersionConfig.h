@@ -47,7 +47,7 @@ public:
     // Compares raw versions after folding the 3.x and 4.x lines onto 0.x.
     static bool isFirstLessThanSecond(int first, int second);
 
-public Q_SLOTS:
+    // Reached through the base's slot; no slot of its own.
     void reload() override;
 
 private:

@@ -14,9 +14,13 @@
 #include "RkCommandLineOptionHandlerKeyAccount.h"
 #include "RkCommandLineOptionHandlerPathResources.h"
 #include "RkCommandLineOptionHandlerSetNumberOfBackgroundJobs.h"
+#include "RkCommandLineOptionHandlerSuppressLoadWarnings.h"
 #include "RkCommandLineOptionHandlerUseMasterMode.h"
+#include "RkCommandLineOptionHandlerVerbosity.h"
 #include "RkDirectoryConfig.h"
+#include "RkGeneralSettings.h"
 #include "RkKeyAccount.h"
+#include "RkLogMessageHandler.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -134,6 +138,29 @@ private Q_SLOTS:
         handler.optionUsed(QStringLiteral("/fotos/b"));
         handler.optionUsed(QStringLiteral("/fotos/a"), {QStringLiteral("ignored")});
         QCOMPARE(handler.sourcePaths(), QStringList({"/fotos/b", "/fotos/a"}));
+    }
+
+    void verboseSwitchesTheDebugLogOn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("run.log"));
+        makeFile(path); // an existing file: the settings compare files by their canonical paths
+        RkGeneralSettings* general = RkGeneralSettings::instance();
+        general->setLogFile(QFileInfo(path));
+        QCOMPARE(general->logFile().absoluteFilePath(), path);
+        QVERIFY(!general->verbose());
+        RkCommandLineOptionHandlerVerbosity().optionUsed(QString());
+        QVERIFY(general->verbose());
+        QVERIFY(RkLogMessageHandler::verbose());
+        general->setVerbose(false);
+        QVERIFY(!RkLogMessageHandler::verbose());
+    }
+
+    void suppressLoadWarningsForTheRun()
+    {
+        QVERIFY(!RkGeneralSettings::instance()->suppressLoadWarnings());
+        RkCommandLineOptionHandlerSuppressLoadWarnings().optionUsed(QString());
+        QVERIFY(RkGeneralSettings::instance()->suppressLoadWarnings());
     }
 
     void keyAccountOfTheRun()

@@ -1,9 +1,12 @@
 #include <QTest>
+#include <QDir>
+#include <QSettings>
 #include <QtConcurrent>
 
 #include <openssl/evp.h>
 
 #include "RkCrypto.h"
+#include "RkSystemSettings.h"
 #include "RkTestRegistry.h"
 
 class TestRkCrypto : public QObject
@@ -199,6 +202,27 @@ private Q_SLOTS:
             return crypto.decryptDES(crypto.encryptDES(plain)) == plain;
         });
         QVERIFY(!results.contains(false));
+    }
+
+    void keyComesFromTheStore()
+    {
+        const QString builtIn = RkCrypto::builtInDefaultKey();
+        QSettings store(QDir::temp().filePath(QStringLiteral("crypto-key.conf")), QSettings::IniFormat);
+
+        RkSystemSettings::applyCryptoKey(store); // no entry: the default stays
+        QCOMPARE(RkCrypto::defaultKey(), builtIn);
+
+        store.setValue(QStringLiteral("desKey"), QStringLiteral("short"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too short")));
+        RkSystemSettings::applyCryptoKey(store);
+        QCOMPARE(RkCrypto::defaultKey(), builtIn);
+
+        store.setValue(QStringLiteral("desKey"), QStringLiteral("another key"));
+        RkSystemSettings::applyCryptoKey(store);
+        QCOMPARE(RkCrypto::defaultKey(), QStringLiteral("another key"));
+        const QString cipher = RkCrypto().encryptDES(QStringLiteral("proxy secret"));
+        QVERIFY(RkCrypto::setDefaultKey(builtIn));
+        QVERIFY(RkCrypto().decryptDES(cipher) != QStringLiteral("proxy secret"));
     }
 };
 

@@ -5,10 +5,7 @@
 
 #include "RkDirectoryConfig.h"
 #include "RkKeyAccount.h"
-#if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
-#define RK_G5_HAVE_LOCALE_MANAGER 1
-#endif
 #include "RkPlatformIndependent.h"
 #include "RkTestRegistry.h"
 #include "RkVersionConfig.h"
@@ -56,11 +53,7 @@ QProcess* runChild(const QString& function, const QString& program = QCoreApplic
 
 QString localeName()
 {
-#ifdef RK_G5_HAVE_LOCALE_MANAGER
     return RkLocaleAndTranslationManager::instance()->name();
-#else
-    return QLocale().name();
-#endif
 }
 
 bool inChild()

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include "RkGeneralSettings.h"
 #include "RkInstallationSettings.h"
@@ -67,6 +68,29 @@ private Q_SLOTS:
         QVERIFY(!general()->crashUUIDWasCreatedInThisSession());
         store()->setValue(QStringLiteral("CrashUUID"), uuid);
         general()->loadSettings();
+    }
+
+    // Saving values that did not change leaves the store file untouched.
+    void savingUnchangedValuesLeavesTheFileAlone()
+    {
+        general()->setIDsToIgnore({QStringLiteral("schema1")});
+        general()->setLastLiveCheck(QDate(2024, 2, 29));
+        general()->saveKADependentUsageLogging();
+        RkInstallationSettings::instance()->saveSettings();
+        store()->sync();
+        QFile file(store()->fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QDateTime modified = QFileInfo(store()->fileName()).lastModified();
+        QThread::msleep(20);
+        general()->saveSettings();
+        general()->saveKADependentUsageLogging();
+        RkInstallationSettings::instance()->saveSettings();
+        store()->sync();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QFileInfo(store()->fileName()).lastModified(), modified);
     }
 
     void defaultLogFile_data()

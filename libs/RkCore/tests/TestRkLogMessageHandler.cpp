@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "RkGeneralSettings.h"
 #include "RkLogMessageHandler.h"
 #include "RkTestRegistry.h"
 
@@ -313,7 +314,11 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QLatin1String("stale content")));
         QCOMPARE(log.count(QLatin1String("==> Compiled:")), 1);
         QCOMPARE(log.count(QLatin1String("\"+Plugins Path:\n\t\"")), 1); // escapes undone, "+" kept inside quotes
-        QVERIFY(log.contains(QLatin1String("==> \"+Build Type      : \" \"Release")));
+        for (const char* header : {"==> \"+Software Version: \" \"", "==> \"+Keyaccount      : \" \"",
+                                   "==> \"+Build Type      : \" \"Release", "==> \"+Application path:\" \"",
+                                   "==> \"+Resource path:\" \"", "==> \"+CrashLogID:\" \""})
+            QVERIFY2(log.contains(QLatin1String(header)), header);
+        QVERIFY(log.contains(RkGeneralSettings::instance()->crashUUID()));
         QVERIFY(log.contains(QLatin1String("==> first \"quoted\ttext\" <==")));
         QVERIFY(log.contains(QLatin1String("==> second <==")));
         QVERIFY(log.contains(QLatin1String("==> disabling debug output <==\n")));

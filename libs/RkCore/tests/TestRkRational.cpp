@@ -35,6 +35,51 @@ private Q_SLOTS:
         QCOMPARE(RkRational(1, 0).toDenominator(10).numerator(), 0);
     }
 
+    void arithmeticBeyond32Bits_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("expected");
+        // Exposure and GPS rationals: the plain products do not fit 32 bits.
+        QTest::newRow("product reduces") << "1/100000" << "*" << "300000/100000" << "3/100000";
+        QTest::newRow("denominators reduce") << "50123456/1000000" << "*" << "2/1000000" << "1566358/15625000000";
+        QTest::newRow("quotient reduces") << "300000/1000000" << "/" << "1000000/7000" << "21/10000";
+        QTest::newRow("sum over large common") << "1/65536" << "+" << "1/65537" << "131073/4295032832";
+        QTest::newRow("small stays unreduced") << "2/3" << "*" << "3/4" << "6/12";
+    }
+    void arithmeticBeyond32Bits()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, op);
+        QFETCH(QString, right);
+        QFETCH(QString, expected);
+        const RkRational a = RkRational::fromString(left, RkRational(0, 0));
+        const RkRational b = RkRational::fromString(right, RkRational(0, 0));
+        const RkRational result = op == "*" ? a * b : op == "/" ? a / b : a + b;
+        QVERIFY(result.isValid());
+        // The exact value as a long double fraction of the 64-bit parts.
+        const QStringList parts = expected.split('/');
+        const long double exact = parts.at(0).toLongLong() / (long double)parts.at(1).toLongLong();
+        if (exact != 0)
+            QVERIFY2(std::fabs((long double)result.value() - exact) / std::fabs(exact) < 1e-9,
+                     qPrintable(result.toString()));
+        if (parts.at(1).toLongLong() <= std::numeric_limits<qint32>::max())
+            QCOMPARE(result.toString(), expected);
+    }
+
+    void arithmeticExactWhenReducible()
+    {
+        // The plain denominator 10^10 does not fit; reduced, the product is exact.
+        QCOMPARE((RkRational(1, 100000) * RkRational(300000, 100000)).toString(), QString("3/100000"));
+        QCOMPARE((RkRational(65536, 65537) * RkRational(65537, 65536)).toString(), QString("1/1"));
+        QCOMPARE((RkRational(1, 100000) + RkRational(1, 100000)).toString(), QString("2/100000"));
+        const RkRational big(2147483647, 1);
+        // Beyond any 32-bit fraction: invalid rather than wrapped.
+        QVERIFY(!(big * big).isValid());
+        QVERIFY((big * RkRational(1, 2)).isValid());
+    }
+
     void greatestCommonDivisor_data()
     {
         QTest::addColumn<qint64>("a");
@@ -63,7 +108,8 @@ private Q_SLOTS:
         QTest::newRow("6/4") << 6 << 4 << "3/2";
         QTest::newRow("0/5") << 0 << 5 << "0/1";
         QTest::newRow("invalid stays") << 6 << 0 << "6/0";
-        QTest::newRow("lowest over -1") << std::numeric_limits<qint32>::min() << -1 << "-2147483648/1";
+        // 2147483648/1 does not fit 32 bits: the fraction keeps its value unreduced.
+        QTest::newRow("lowest over -1") << std::numeric_limits<qint32>::min() << -1 << "-2147483648/-1";
     }
     void reduce()
     {

@@ -7,7 +7,9 @@
 
 #include "RkDecision.h"
 #include "RkKeyAccountId.h"
+#include "RkOptimumPositionProcedure.h"
 #include "RkProgramConfig.h"
+#include "RkStoryboardLocation.h"
 #include "RkSettings.h"
 #include "RkSettingsLock.h"
 #include "RkSystemSettings.h"
@@ -505,6 +507,31 @@ private Q_SLOTS:
         mySettings.load(&date3);
         QCOMPARE(date3.value(), QDate(2001, 2, 3));
         QVERIFY(!store()->contains(QStringLiteral("d")));
+    }
+
+    // Positioning procedures are stored as their number, storyboard places as keywords.
+    void enumerationItems()
+    {
+        RkConfigItem<RkOptimumPositionProcedure> procedure(QStringLiteral("procedure"),
+                                                           RkOptimumPositionProcedure(choose_center));
+        procedure.setValue(RkOptimumPositionProcedure(RkOptimumPositionProcedureEnum(choose_center | use_ai)));
+        mySettings.save(procedure);
+        QCOMPARE(store()->value(QStringLiteral("procedure")).toString(), QStringLiteral("5"));
+        RkConfigItem<RkOptimumPositionProcedure> procedure2(QStringLiteral("procedure"),
+                                                            RkOptimumPositionProcedure(choose_center));
+        mySettings.load(&procedure2);
+        QCOMPARE(int(procedure2.value().value()), 5);
+
+        RkConfigItem<RkStoryboardLocation> place(QStringLiteral("storyboard"), RkStoryboardLocation(STORYBOARD_BOTTOM));
+        place.setValue(RkStoryboardLocation(STORYBOARD_RIGHT));
+        mySettings.save(place);
+        QCOMPARE(store()->value(QStringLiteral("storyboard")).toString(), QStringLiteral("right"));
+        RkConfigItem<RkStoryboardLocation> place2(QStringLiteral("storyboard"), RkStoryboardLocation(STORYBOARD_BOTTOM));
+        mySettings.load(&place2);
+        QCOMPARE(place2.value().value(), STORYBOARD_RIGHT);
+        store()->setValue(QStringLiteral("storyboard"), QStringLiteral(" FULL "));
+        mySettings.load(&place2);
+        QCOMPARE(place2.value().value(), STORYBOARD_FULL);
     }
 
     // Distances are stored as a number in the given unit; items in millimetres.

@@ -187,6 +187,13 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<const RkXMLConfig*>(config));
         QVERIFY(config->inherits("RkVersionConfig"));
         QVERIFY(const_cast<RkVersionConfig*>(config)->qt_metacast("RkSingleton<RkVersionConfig>"));
+        const QMetaObject& meta = RkVersionConfig::staticMetaObject;
+        QCOMPARE(meta.methodCount(), meta.methodOffset());
+        QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+        // The base's slot reaches the override.
+        QVERIFY(writeVersion(EXPECTED_VERSION.prettyPrinted(), QString(), "2021-01-01T00:00:00"));
+        QVERIFY(QMetaObject::invokeMethod(const_cast<RkVersionConfig*>(config), "reload"));
+        QCOMPARE(config->buildDateShort(), QString("20210101"));
     }
 };
 

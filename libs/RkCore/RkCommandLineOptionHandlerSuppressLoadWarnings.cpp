@@ -1,0 +1,8 @@
+#include "RkCommandLineOptionHandlerSuppressLoadWarnings.h"
+
+#include "RkGeneralSettings.h"
+
+void RkCommandLineOptionHandlerSuppressLoadWarnings::optionUsed(const QString&)
+{
+    RkGeneralSettings::instance()->setSuppressLoadWarnings(true);
+}

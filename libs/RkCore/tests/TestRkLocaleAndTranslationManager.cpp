@@ -1,0 +1,236 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <quazip/JlCompress.h>
+
+#include "RkDirectoryConfig.h"
+#include "RkGeneralSettings.h"
+#include "RkKeyAccount.h"
+#include "RkLocaleAndTranslationManager.h"
+#include "RkTestRegistry.h"
+
+namespace {
+
+// The smallest translation file the framework accepts: its magic number alone.
+const QByteArray emptyTranslation("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD", 16);
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Counts installed translators: each installation tells the application.
+class LanguageChangeCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestRkLocaleAndTranslationManager : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir myResources;
+    LanguageChangeCounter myCounter;
+
+    RkLocaleAndTranslationManager* manager() { return RkLocaleAndTranslationManager::instance(); }
+    QString archivePath() const { return myResources.filePath(QStringLiteral("languages.zip")); }
+
+    void writePartner(const QString& language, int country)
+    {
+        QString xml = QStringLiteral("<keyaccount><keyAccount>1234</keyAccount>");
+        if (!language.isEmpty())
+            xml += QStringLiteral("<language>%1</language>").arg(language);
+        if (country)
+            xml += QStringLiteral("<country>%1</country>").arg(country);
+        xml += QStringLiteral("</keyaccount>");
+        writeFile(myResources.filePath(QStringLiteral("config/keyaccount.xml")), xml.toUtf8());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(myResources.isValid());
+        QVERIFY(RkDirectoryConfig::instance()->setResourcePath(myResources.path()));
+        writePartner(QStringLiteral("de"), 0);
+        RkKeyAccount::instance()->reload();
+
+        // The shipped translations of the default language: one good, one broken.
+        writeFile(myResources.filePath(QStringLiteral("international/zep_de.qm")), emptyTranslation);
+        writeFile(myResources.filePath(QStringLiteral("international/broken_de.qm")), "not a translation");
+
+        // The languages archive: French (a bare code), Austrian German and files
+        // of the default language that must not be used while it is current.
+        QTemporaryDir content;
+        writeFile(content.filePath(QStringLiteral("fr/international/zep_fr.qm")), emptyTranslation);
+        writeFile(content.filePath(QStringLiteral("fr/startscreen/html/b.html")), "<p>b</p>");
+        writeFile(content.filePath(QStringLiteral("fr/startscreen/html/a.html")), "<p>a</p>");
+        writeFile(content.filePath(QStringLiteral("fr/vurerode/thematictranslations/thematic_translations_fr_FR.ts")),
+                  "<TS/>");
+        writeFile(content.filePath(QStringLiteral("de_AT/international/kaputt.qm")), "kaputt");
+        writeFile(content.filePath(QStringLiteral("de/startscreen/html/a.html")), "<p>de</p>");
+        QVERIFY(JlCompress::compressDir(archivePath(), content.path(), true));
+
+        // A stored language that the archive does not offer.
+        RkGeneralSettings::instance()->setLocale(QStringLiteral("it-IT"));
+        QCoreApplication::instance()->installEventFilter(&myCounter);
+    }
+
+    void constructionFallsBackToTheDefault()
+    {
+        QCOMPARE(manager()->defaultLocale().name(), QStringLiteral("de_DE"));
+        QCOMPARE(manager()->locale().name(), QStringLiteral("de_DE"));
+        QVERIFY(!manager()->languageChanged());
+        // The setting was rewritten.
+        QCOMPARE(RkGeneralSettings::instance()->locale(), QStringLiteral("de-DE"));
+
+        QStringList names;
+        for (const QLocale& locale : manager()->supportedLanguages())
+            names.append(locale.name());
+        QCOMPARE(names.size(), 3);
+        QVERIFY(names.contains(QStringLiteral("de_DE")));
+        QVERIFY(names.contains(QStringLiteral("fr_FR")));
+        QVERIFY(names.contains(QStringLiteral("de_AT")));
+        const QList<QLocale> supported = manager()->supportedLanguages();
+        for (int i = 1; i < supported.size(); ++i)
+            QVERIFY(!RkLocaleAndTranslationManager::localeLessThan(supported.at(i), supported.at(i - 1)));
+        QVERIFY(manager()->languageChangePossible());
+    }
+
+    void namesOfTheCurrentLocale()
+    {
+        QCOMPARE(manager()->name(), QStringLiteral("de_DE"));
+        QCOMPARE(manager()->bcp47Name(), QStringLiteral("de-DE"));
+        QCOMPARE(manager()->onlineConformName(), QStringLiteral("de-DE"));
+        QCOMPARE(manager()->languageCode(), QStringLiteral("de"));
+        QCOMPARE(manager()->countryCode(), QStringLiteral("DE"));
+        QCOMPARE(manager()->dayNameStandAlone(1), QStringLiteral("Montag"));
+        QCOMPARE(manager()->monthNameLong(3), QString::fromUtf8("März"));
+        QCOMPARE(manager()->locale().toString(1234567), QStringLiteral("1234567"));
+    }
+
+    void defaultTranslationsFromTheResourceFolder()
+    {
+        const int before = myCounter.count;
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("\"unable to load %1\"")
+                                            .arg(myResources.filePath(QStringLiteral("international/broken_de.qm")))));
+        manager()->installTranslations(); // one file failed: no success message
+        QCOMPARE(myCounter.count - before, 2); // the broken one is installed all the same
+    }
+
+    void archiveContentsOnlyForAnotherLanguage()
+    {
+        QCOMPARE(manager()->startScreenContent(QStringLiteral("*.html")), QByteArray());
+        QCOMPARE(manager()->thematicTranslations(), QByteArray());
+    }
+
+    void choosingAnotherLanguage()
+    {
+        QSignalSpy spy(manager(), &RkLocaleAndTranslationManager::localeDidChange);
+        manager()->setLocale(QStringLiteral("fr-FR"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toLocale().name(), QStringLiteral("fr_FR"));
+        QCOMPARE(RkGeneralSettings::instance()->locale(), QStringLiteral("fr-FR"));
+        QVERIFY(manager()->languageChanged());
+        manager()->setLocale(QStringLiteral("fr-FR"));
+        QCOMPARE(spy.count(), 1);
+
+        QCOMPARE(manager()->startScreenContent(QStringLiteral("*.html")), QByteArray("<p>a</p>"));
+        QCOMPARE(manager()->startScreenContent(QStringLiteral("*.txt")), QByteArray());
+        QCOMPARE(manager()->thematicTranslations(), QByteArray("<TS/>"));
+
+        const int before = myCounter.count;
+        QTest::ignoreMessage(QtInfoMsg, "Translations installed.");
+        manager()->installTranslations();
+        QCOMPARE(myCounter.count - before, 1);
+    }
+
+    void brokenArchiveTranslationIsInstalledAnyway()
+    {
+        manager()->setLocale(QStringLiteral("de-AT"));
+        const int before = myCounter.count;
+        QTest::ignoreMessage(QtWarningMsg, "\"unable to load de_AT/international/kaputt.qm\"");
+        QTest::ignoreMessage(QtInfoMsg, "Translations installed.");
+        manager()->installTranslations();
+        QCOMPARE(myCounter.count - before, 1);
+    }
+
+    void comboBoxOffersTheLanguages()
+    {
+        manager()->setLocale(QStringLiteral("fr-FR"));
+        QComboBox box;
+        box.addItem(QStringLiteral("old"));
+        manager()->fillComboBox(&box);
+        QCOMPARE(box.count(), 3);
+        QVERIFY(box.isEnabled());
+        QCOMPARE(box.currentData().toString(), QStringLiteral("fr-FR"));
+        QCOMPARE(box.currentText(), QStringLiteral("français"));
+        QVERIFY(box.itemIcon(0).isNull());
+    }
+
+    void missingArchiveKeepsTheStoredLanguage()
+    {
+        manager()->setLocale(QStringLiteral("fr-FR"));
+        QVERIFY(QFile::rename(archivePath(), archivePath() + QStringLiteral(".away")));
+        manager()->loadSupportedLanguages();
+        QCOMPARE(manager()->supportedLanguages().size(), 1);
+        QVERIFY(!manager()->languageChanged()); // this run uses the default language
+        QCOMPARE(RkGeneralSettings::instance()->locale(), QStringLiteral("fr-FR")); // the choice stays stored
+        QComboBox box;
+        manager()->fillComboBox(&box);
+        QCOMPARE(box.count(), 1);
+        QVERIFY(!box.isEnabled());
+        QVERIFY(QFile::rename(archivePath() + QStringLiteral(".away"), archivePath()));
+        manager()->loadSupportedLanguages();
+        QCOMPARE(manager()->supportedLanguages().size(), 3);
+    }
+
+    void defaultLocaleFromThePartner_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("code only") << "fr" << 0 << "fr_FR";
+        QTest::newRow("full name wins") << "en_GB" << int(QLocale::Germany) << "en_GB";
+        QTest::newRow("code and country") << "DE" << int(QLocale::Switzerland) << "de_CH";
+    }
+    void defaultLocaleFromThePartner()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, country);
+        QFETCH(QString, name);
+        writePartner(language, country);
+        RkKeyAccount::instance()->reload();
+        QCOMPARE(RkLocaleAndTranslationManager::detectDefaultLocale().name(), name);
+    }
+
+    void codesOfALocaleWithoutCountry()
+    {
+        manager()->setLocale(QStringLiteral("C"));
+        QCOMPARE(manager()->languageCode(), QString());
+        QCOMPARE(manager()->countryCode(), QString());
+    }
+
+    void cleanupTestCase()
+    {
+        QCoreApplication::instance()->removeEventFilter(&myCounter);
+    }
+};
+
+RK_REGISTER_TEST(TestRkLocaleAndTranslationManager)
+#include "TestRkLocaleAndTranslationManager.moc"

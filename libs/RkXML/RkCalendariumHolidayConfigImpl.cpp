@@ -1,0 +1,3 @@
+#include "RkCalendariumHolidayConfigImpl.h"
+
+RkCalendariumHolidayConfigImpl::~RkCalendariumHolidayConfigImpl() = default;
