@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -35,6 +36,19 @@ private:
     int mySaved = -1;
 };
 
+// The log header reads the general settings: keep them, and everything else
+// the handler may touch, below a temporary home folder.
+void isolateHome()
+{
+    static QTemporaryDir* const home = [] {
+        auto* dir = new QTemporaryDir;
+        qputenv("HOME", QFile::encodeName(dir->path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->path() + QStringLiteral("/.config")));
+        return dir;
+    }();
+    Q_UNUSED(home);
+}
+
 const QMessageLogContext context("BenchRkLogMessageHandler.cpp", 10, "void bench()", "default");
 
 } // namespace
@@ -42,6 +56,7 @@ const QMessageLogContext context("BenchRkLogMessageHandler.cpp", 10, "void bench
 // The common case in a normal run: an unmarked debug message that the switch drops.
 static void BM_LogDroppedMessage(benchmark::State& state)
 {
+    isolateHome();
     QuietStderr quiet;
     RkLogMessageHandler::setVerbose(false, QFileInfo());
     const QString text = QStringLiteral("texture cache hit for page 12");
@@ -53,6 +68,7 @@ BENCHMARK(BM_LogDroppedMessage)->ThreadRange(1, 8);
 // A message that repeats at once: counted, not formatted.
 static void BM_LogFoldedMessage(benchmark::State& state)
 {
+    isolateHome();
     QuietStderr quiet;
     RkLogMessageHandler::setVerbose(false, QFileInfo());
     const QString text = QStringLiteral("+progress tick");
@@ -64,6 +80,7 @@ BENCHMARK(BM_LogFoldedMessage);
 // Verbose debug log into an unbuffered file: every line formatted and written.
 static void BM_LogWrittenLine(benchmark::State& state)
 {
+    isolateHome();
     QuietStderr quiet;
     QTemporaryDir dir;
     RkLogMessageHandler::setVerbose(true, QFileInfo(dir.filePath(QStringLiteral("bench.log"))));

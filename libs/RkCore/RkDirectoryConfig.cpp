@@ -59,31 +59,6 @@ QString containedCanonicalPath(const QDir& folder, const QString& name)
     return filePath;
 }
 
-// The owner writes, everybody else reads: folders 0755, files 0644.
-bool setSharedReadAccess(const QFileInfo& entry)
-{
-    if (!entry.exists())
-        return false;
-    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                           | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (entry.isDir())
-        permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    return QFile::setPermissions(entry.absoluteFilePath(), permissions);
-}
-
-// Every entry below the folder, without hidden entries; symbolic links are
-// neither changed nor followed, so the walk stays inside the folder.
-void setSharedReadAccessForAllInDirectory(const QDir& folder)
-{
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& entry : entries) {
-        setSharedReadAccess(entry);
-        if (entry.isDir())
-            setSharedReadAccessForAllInDirectory(QDir(entry.absoluteFilePath()));
-    }
-}
-
 [[noreturn]] void endProcess()
 {
     std::exit(1);
@@ -636,14 +611,16 @@ void RkDirectoryConfig::rescueOldFavorites(const QDir& oldFolder, const QDir& ne
 
 void RkDirectoryConfig::repairFileAccessRights(const QString& folder)
 {
+    // The platform layer gives folders 0755 and files 0644: everybody reads, the owner writes.
+    RkPlatformIndependent* platform = RkPlatformIndependent::instance();
     const QDir dataFolder(QDir(appDataPath()).filePath(dirName(DIRECTORY_ZEP)));
     QStringList folders{folder};
     if (!QFileInfo(dataFolder, QStringLiteral("forceAccessRightCheck.txt")).exists()) {
-        setSharedReadAccess(QFileInfo(dataFolder.absolutePath()));
+        platform->setFileAccessRightsForEverybody(QFileInfo(dataFolder.absolutePath()));
         folders << shopCartPath() << fotoOrderPath();
         for (const char* name : {"calendarEventFotos", "projectRegistry", "projectBackups", "face_clustering"})
             folders << programDataZepDir(QString::fromLatin1(name)).absolutePath();
     }
     for (const QString& path : folders)
-        setSharedReadAccessForAllInDirectory(QDir(path));
+        platform->setFileAccessRightsForAllInDirectory(QDir(path));
 }

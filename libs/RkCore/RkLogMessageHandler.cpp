@@ -51,6 +51,29 @@ QMutex& messageMutex()
     return *mutex;
 }
 
+QString currentTimeText();
+
+// Under the message lock: the count line of the pending run of repeats.
+void writeRepeatCount()
+{
+    FoldState& fold = foldState();
+    if (fold.lastMessageRepeatCount <= 0)
+        return;
+    const int count = fold.lastMessageRepeatCount;
+    RkLogMessageHandler::write(QStringLiteral("- (%1) --- last message repeated %2 time%3 ---\n")
+                                   .arg(currentTimeText())
+                                   .arg(count)
+                                   .arg(count == 1 ? QString() : QStringLiteral("s")));
+    fold.lastMessageRepeatCount = 0;
+}
+
+// Under the message lock: ends the run of repeats, so that the next message is written.
+void endRunOfRepeats()
+{
+    writeRepeatCount();
+    foldState().hasLast = false;
+}
+
 // The local date and time in ISO form with milliseconds and without a zone, as
 // QDateTime::toString(Qt::ISODateWithMs) gives it. The framework's local-time
 // conversion costs microseconds per call, so the text of the current second is
@@ -131,6 +154,19 @@ void RkLogMessageHandler::flushLogFile()
 
 void RkLogMessageHandler::openLogFile(const QFileInfo& theFile)
 {
+    {
+        QMutexLocker lock(&myInstanceMutex);
+        if (myLogFile && myLogFile->isOpen())
+            return;
+    }
+    // A new file starts with lines of its own: a pending run of repeats is
+    // closed off where it happened, and the next message is written even when
+    // it repeats the last one. Otherwise the header's first line would fold
+    // into the header written when the handler was created.
+    {
+        QMutexLocker messages(&messageMutex());
+        endRunOfRepeats();
+    }
     QFileDevice::FileError failure = QFileDevice::NoError;
     {
         QMutexLocker lock(&myInstanceMutex);
@@ -233,14 +269,7 @@ bool RkLogMessageHandler::shouldMessageBePrinted(QString& theMessage, QtMsgType 
         ++fold.lastMessageRepeatCount;
         return false;
     }
-    if (fold.lastMessageRepeatCount > 0) {
-        const int count = fold.lastMessageRepeatCount;
-        write(QStringLiteral("- (%1) --- last message repeated %2 time%3 ---\n")
-                  .arg(currentTimeText())
-                  .arg(count)
-                  .arg(count == 1 ? QString() : QStringLiteral("s")));
-        fold.lastMessageRepeatCount = 0;
-    }
+    writeRepeatCount();
     fold.lastMessage = theMessage;
     fold.lastFile = file;
     fold.lastLineNumber = theContext.line;

@@ -8,7 +8,10 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QUrl>
 
 #include "RkInstallationSettings.h"
 
@@ -154,16 +157,157 @@ QString RkPlatformLinux::findSystemPicturesHome() const
     return getSpecialFolderStorageLocation(SFIUserPictures);
 }
 
-bool RkPlatformLinux::runProgramUpdate(const QString&, bool) const
+bool RkPlatformLinux::runProgramUpdate(const QString& updateFile, bool upgrade) const
 {
-    warnNotImplemented();
+    const QString perl = findProgramPath(QStringLiteral("perl"));
+    if (perl.isEmpty()) {
+        qWarning() << "Perl not found. Update failed.";
+        return false;
+    }
+    QStringList command{perl, applicationDirPath() + QStringLiteral("/updater.pl")};
+    if (upgrade)
+        command << QStringLiteral("--upgrade");
+    command << QStringLiteral("--installer") << updateFile;
+
+    // Every terminal gets the updater's command line as separate arguments, never
+    // as one text that the terminal might hand to a shell: the paths then reach the
+    // script unchanged whatever characters they hold.
+    static const QList<QPair<QString, QString>> terminals{
+        {QStringLiteral("konsole"), QStringLiteral("-e")},
+        {QStringLiteral("gnome-terminal"), QStringLiteral("--")},
+        {QStringLiteral("xfce4-terminal"), QStringLiteral("-x")},
+        {QStringLiteral("lxterminal"), QStringLiteral("-e")},
+        {QStringLiteral("xterm"), QStringLiteral("-e")},
+    };
+    for (const auto& [name, option] : terminals) {
+        const QString terminal = findProgramPath(name);
+        if (terminal.isEmpty())
+            continue;
+        return runProcessDetached(terminal, QStringList{option} + command);
+    }
+    qWarning() << "Could not find konsole, gnome-terminal, xfce4-terminal, lxterminal or xterm. Update failed.";
     return false;
 }
 
 bool RkPlatformLinux::prepareProgrammUpdate(const QString&, const QString&)
 {
-    warnNotImplemented();
-    return false;
+    return true;
+}
+
+QStringList RkPlatformLinux::trashLocations() const
+{
+    QStringList locations;
+    if (qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        locations << qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    locations << mostCommonTrashLocation();
+    locations << QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QStringLiteral("/.trash");
+    return locations;
+}
+
+QString RkPlatformLinux::mostCommonTrashLocation() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QStringLiteral("/.local/share/Trash");
+}
+
+void RkPlatformLinux::initializeTrash() const
+{
+    QMutexLocker locker(&myTrashMutex);
+    if (myTrashInitialized)
+        return;
+    for (const QString& candidate : trashLocations()) {
+        const QFileInfo folder(candidate);
+        const QFileInfo info(candidate + QStringLiteral("/info"));
+        const QFileInfo files(candidate + QStringLiteral("/files"));
+        if (folder.isDir() && info.isDir() && files.isDir()) {
+            myTrashLocation = folder.absoluteFilePath();
+            myTrashInfoFolder = info.absoluteFilePath();
+            myTrashFilesFolder = files.absoluteFilePath();
+            break;
+        }
+    }
+    if (myTrashLocation.isEmpty())
+        createTrashLocation();
+    myTrashInitialized = true;
+}
+
+void RkPlatformLinux::createTrashLocation() const
+{
+    QMutexLocker locker(&myTrashMutex);
+    const QString trash = QFileInfo(mostCommonTrashLocation()).absoluteFilePath();
+    const QString info = trash + QStringLiteral("/info");
+    const QString files = trash + QStringLiteral("/files");
+    for (const QString& folder : {trash, info, files}) {
+        if (!QFileInfo(folder).exists())
+            QDir().mkpath(folder);
+    }
+    if (QFileInfo(trash).isDir() && QFileInfo(info).isDir() && QFileInfo(files).isDir()) {
+        myTrashLocation = trash;
+        myTrashInfoFolder = info;
+        myTrashFilesFolder = files;
+    }
+}
+
+bool RkPlatformLinux::canMoveToTrash() const
+{
+    initializeTrash();
+    QMutexLocker locker(&myTrashMutex);
+    return !myTrashLocation.isEmpty();
+}
+
+bool RkPlatformLinux::moveToTrash(const QFileInfo& file) const
+{
+    if (!file.exists())
+        return false;
+    QMutexLocker locker(&myTrashMutex);
+    initializeTrash();
+    const QString source = file.absoluteFilePath();
+    if (myTrashLocation.isEmpty()) {
+        qWarning() << "no FreeDesktop.org trash location; deleting file permanently" << source;
+        return QFile::remove(source);
+    }
+
+    // holiday.tar.gz, holiday.1.tar.gz, ...; Notes gets a trailing dot.
+    const QString baseName = file.baseName();
+    const QString suffix = file.completeSuffix();
+    QString name;
+    QString infoPath;
+    QString target;
+    for (qint64 n = 0;; ++n) {
+        name = baseName + (n > 0 ? QStringLiteral(".%1").arg(n) : QString()) + u'.' + suffix;
+        infoPath = myTrashInfoFolder + u'/' + name + QStringLiteral(".trashinfo");
+        target = myTrashFilesFolder + u'/' + name;
+        if (!QFileInfo::exists(infoPath) && !QFileInfo::exists(target))
+            break;
+    }
+
+    // The path as a URL path, every character of the name taken literally ("#",
+    // "?" and "%" included), so that the desktop restores to the right place.
+    QUrl url;
+    url.setPath(source, QUrl::DecodedMode);
+    const QString text = QStringLiteral("[Trash Info]\nPath=%1\nDeletionDate=%2\n")
+                             .arg(url.path(QUrl::FullyEncoded),
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
+    QFile info(infoPath);
+    if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    info.write(text.toUtf8());
+    info.close();
+
+    if (!QFile::rename(source, target)) {
+        QFile::remove(infoPath);
+        return false;
+    }
+    QSettings metadata(myTrashLocation + QStringLiteral("/metadata"), QSettings::IniFormat);
+    metadata.beginGroup(QStringLiteral("Cached"));
+    bool isNumber = false;
+    qint64 size = metadata.value(QStringLiteral("Size")).toLongLong(&isNumber);
+    if (!isNumber)
+        size = 0;
+    size += QFileInfo(target).size();
+    metadata.setValue(QStringLiteral("Size"), size);
+    metadata.endGroup();
+    metadata.sync();
+    return true;
 }
 
 bool RkPlatformLinux::is64BitOS() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRecursiveMutex>
+
 #include "RkCoreExport.h"
 #include "RkPlatformUnix.h"
 
@@ -47,6 +49,17 @@ public:
     QList<RkSpecialFolderItem> suggestedSpecialFolders() const override;
     bool removeSFIUserHomeIfSFIUserPicturesExists() const override;
     qint64 diskSpaceAvailablePlatformDependend(const QDir& dir) const override;
+    // Moves the entry into the home trash as the FreeDesktop.org trash does; without
+    // a trash a file is deleted instead.
+    bool moveToTrash(const QFileInfo& file) const override;
+
+    // The trash folders tried, in order.
+    QStringList trashLocations() const;
+    QString mostCommonTrashLocation() const;
+    // Looks for a usable trash once per object and creates one when none exists.
+    void initializeTrash() const;
+    void createTrashLocation() const;
+    bool canMoveToTrash() const;
 
     // Every line of the file, empty ones included; empty when it cannot be opened.
     QStringList getFileContentAsStringList(const QString& path) const;
@@ -62,4 +75,12 @@ protected:
 
 private:
     Q_DISABLE_COPY(RkPlatformLinux)
+
+    // The home trash in use, found or created by the first initializeTrash().
+    mutable QString myTrashLocation;
+    mutable QString myTrashFilesFolder;
+    mutable QString myTrashInfoFolder;
+    mutable bool myTrashInitialized = false;
+    // Serialises the search for the trash and the choice of free names in it.
+    mutable QRecursiveMutex myTrashMutex;
 };

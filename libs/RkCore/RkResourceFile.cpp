@@ -1,16 +1,10 @@
 #include "RkResourceFile.h"
 
+#include "RkDirectoryConfig.h"
 #include "RkDirectoryName.h"
 #include "RkKeyAccount.h"
-#include "RkVersionConfig.h"
-
-#include "RkDirectoryConfig.h"
-
-// TEMPORARY until the locale class is in the tree (removed before hand-over).
-#if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
-#define RK_G3_HAVE_LOCALE_MANAGER 1
-#endif
+#include "RkVersionConfig.h"
 
 RkResourceFile::RkResourceFile(const RkResourceFileTypeEnum& type) : RkEnumWrapper(type) {}
 
@@ -151,12 +145,8 @@ QString RkResourceFile::subPath() const
     case RESOURCE_FILE_RESOURCES:
     case RESOURCE_FILE_TERMS:
     case RESOURCE_FILE_BOXSTYLES:
-#ifdef RK_G3_HAVE_LOCALE_MANAGER
         return RkDirectoryName::name(DIRECTORY_LOCALES) + QLatin1Char('/')
             + RkLocaleAndTranslationManager::instance()->name();
-#else
-        return RkDirectoryName::name(DIRECTORY_LOCALES) + QStringLiteral("/de_DE");
-#endif
     case RESOURCE_FILE_STARTSCREEN_DATA:
     case RESOURCE_FILE_STARTSCREEN_DEBUG_DATA:
     case RESOURCE_FILE_STARTSCREEN_INDEX:

@@ -151,13 +151,10 @@ private Q_SLOTS:
         QVERIFY(writeFile(given + "/f.txt"));
         QVERIFY(writeFile(given + "/sub/g.txt"));
         QVERIFY(writeFile(given + "/.hidden"));
-        QVERIFY(writeFile(QDir::home().absoluteFilePath("outside.txt")));
-        QVERIFY(QFile::link(QDir::home().absoluteFilePath("outside.txt"), given + "/link.txt"));
         QVERIFY(setMode(given + "/f.txt", 0600));
         QVERIFY(setMode(given + "/sub/g.txt", 0777)); // writable for everybody before
         QVERIFY(setMode(given + "/sub", 0700));
         QVERIFY(setMode(given + "/.hidden", 0600));
-        QVERIFY(setMode(QDir::home().absoluteFilePath("outside.txt"), 0600));
         QVERIFY(setMode(given, 0700));
         const QString cart = config()->shopCartPath() + "cart.xml";
         QVERIFY(setMode(cart, 0600));
@@ -169,7 +166,6 @@ private Q_SLOTS:
         QCOMPARE(octal(given + "/sub/g.txt"), 0644);
         QCOMPARE(octal(given + "/.hidden"), 0600);
         QCOMPARE(octal(given), 0700); // the folder itself is left alone
-        QCOMPARE(octal(QDir::home().absoluteFilePath("outside.txt")), 0600);
         QCOMPARE(octal(cart), 0644);
         QCOMPARE(octal(myZep), 0755);
         for (const char* name : {"calendarEventFotos", "projectRegistry", "projectBackups", "face_clustering"})

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -14,8 +15,45 @@
 
 namespace {
 
-// The smallest translation file the framework accepts: its magic number alone.
-const QByteArray emptyTranslation("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD", 16);
+// A translation file with one message: context "Test", source "Hello".
+QByteArray translationFile(const QString& translation)
+{
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    auto tag = [&out](quint8 type, const QByteArray& data) {
+        out << type << quint32(data.size());
+        out.writeRawData(data.constData(), int(data.size()));
+    };
+    QByteArray utf16;
+    for (const QChar c : translation)
+        utf16.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    tag(0x03, utf16);   // translation
+    tag(0x06, "Hello"); // source text
+    tag(0x07, "Test");  // context
+    out << quint8(0x01); // end
+
+    quint32 hash = 0; // the framework's ELF hash of source text and (empty) comment
+    for (const char c : QByteArray("Hello")) {
+        hash = (hash << 4) + quint8(c);
+        const quint32 high = hash & 0xf0000000;
+        if (high)
+            hash ^= high >> 24;
+        hash &= ~high;
+    }
+    QByteArray file("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD", 16);
+    QDataStream blocks(&file, QIODevice::Append);
+    blocks.setByteOrder(QDataStream::BigEndian);
+    blocks << quint8(0x42) << quint32(8) << (hash ? hash : 1u) << quint32(0); // hashes
+    blocks << quint8(0x69) << quint32(message.size());                        // messages
+    blocks.writeRawData(message.constData(), int(message.size()));
+    return file;
+}
+
+QString translatedHello()
+{
+    return QCoreApplication::translate("Test", "Hello");
+}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -25,19 +63,6 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-// Counts installed translators: each installation tells the application.
-class LanguageChangeCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestRkLocaleAndTranslationManager : public QObject
@@ -45,7 +70,6 @@ class TestRkLocaleAndTranslationManager : public QObject
     Q_OBJECT
 
     QTemporaryDir myResources;
-    LanguageChangeCounter myCounter;
 
     RkLocaleAndTranslationManager* manager() { return RkLocaleAndTranslationManager::instance(); }
     QString archivePath() const { return myResources.filePath(QStringLiteral("languages.zip")); }
@@ -70,13 +94,13 @@ private Q_SLOTS:
         RkKeyAccount::instance()->reload();
 
         // The shipped translations of the default language: one good, one broken.
-        writeFile(myResources.filePath(QStringLiteral("international/zep_de.qm")), emptyTranslation);
+        writeFile(myResources.filePath(QStringLiteral("international/zep_de.qm")), translationFile(QStringLiteral("Hallo")));
         writeFile(myResources.filePath(QStringLiteral("international/broken_de.qm")), "not a translation");
 
         // The languages archive: French (a bare code), Austrian German and files
         // of the default language that must not be used while it is current.
         QTemporaryDir content;
-        writeFile(content.filePath(QStringLiteral("fr/international/zep_fr.qm")), emptyTranslation);
+        writeFile(content.filePath(QStringLiteral("fr/international/zep_fr.qm")), translationFile(QStringLiteral("Bonjour")));
         writeFile(content.filePath(QStringLiteral("fr/startscreen/html/b.html")), "<p>b</p>");
         writeFile(content.filePath(QStringLiteral("fr/startscreen/html/a.html")), "<p>a</p>");
         writeFile(content.filePath(QStringLiteral("fr/vurerode/thematictranslations/thematic_translations_fr_FR.ts")),
@@ -87,7 +111,6 @@ private Q_SLOTS:
 
         // A stored language that the archive does not offer.
         RkGeneralSettings::instance()->setLocale(QStringLiteral("it-IT"));
-        QCoreApplication::instance()->installEventFilter(&myCounter);
     }
 
     void constructionFallsBackToTheDefault()
@@ -96,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(manager()->locale().name(), QStringLiteral("de_DE"));
         QVERIFY(!manager()->languageChanged());
         // The setting was rewritten.
-        QCOMPARE(RkGeneralSettings::instance()->locale(), QStringLiteral("de-DE"));
+        QCOMPARE(RkGeneralSettings::instance()->locale(), QStringLiteral("de"));
 
         QStringList names;
         for (const QLocale& locale : manager()->supportedLanguages())
@@ -114,7 +137,7 @@ private Q_SLOTS:
     void namesOfTheCurrentLocale()
     {
         QCOMPARE(manager()->name(), QStringLiteral("de_DE"));
-        QCOMPARE(manager()->bcp47Name(), QStringLiteral("de-DE"));
+        QCOMPARE(manager()->bcp47Name(), QStringLiteral("de")); // the framework drops the likely country
         QCOMPARE(manager()->onlineConformName(), QStringLiteral("de-DE"));
         QCOMPARE(manager()->languageCode(), QStringLiteral("de"));
         QCOMPARE(manager()->countryCode(), QStringLiteral("DE"));
@@ -125,12 +148,12 @@ private Q_SLOTS:
 
     void defaultTranslationsFromTheResourceFolder()
     {
-        const int before = myCounter.count;
+        QCOMPARE(translatedHello(), QStringLiteral("Hello"));
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("\"unable to load %1\"")
                                             .arg(myResources.filePath(QStringLiteral("international/broken_de.qm")))));
         manager()->installTranslations(); // one file failed: no success message
-        QCOMPARE(myCounter.count - before, 2); // the broken one is installed all the same
+        QCOMPARE(translatedHello(), QStringLiteral("Hallo"));
     }
 
     void archiveContentsOnlyForAnotherLanguage()
@@ -154,20 +177,18 @@ private Q_SLOTS:
         QCOMPARE(manager()->startScreenContent(QStringLiteral("*.txt")), QByteArray());
         QCOMPARE(manager()->thematicTranslations(), QByteArray("<TS/>"));
 
-        const int before = myCounter.count;
         QTest::ignoreMessage(QtInfoMsg, "Translations installed.");
         manager()->installTranslations();
-        QCOMPARE(myCounter.count - before, 1);
+        QCOMPARE(translatedHello(), QStringLiteral("Bonjour")); // read from the archive's buffer
     }
 
     void brokenArchiveTranslationIsInstalledAnyway()
     {
         manager()->setLocale(QStringLiteral("de-AT"));
-        const int before = myCounter.count;
         QTest::ignoreMessage(QtWarningMsg, "\"unable to load de_AT/international/kaputt.qm\"");
         QTest::ignoreMessage(QtInfoMsg, "Translations installed.");
         manager()->installTranslations();
-        QCOMPARE(myCounter.count - before, 1);
+        QCOMPARE(translatedHello(), QStringLiteral("Bonjour"));
     }
 
     void comboBoxOffersTheLanguages()
@@ -178,7 +199,7 @@ private Q_SLOTS:
         manager()->fillComboBox(&box);
         QCOMPARE(box.count(), 3);
         QVERIFY(box.isEnabled());
-        QCOMPARE(box.currentData().toString(), QStringLiteral("fr-FR"));
+        QCOMPARE(box.currentData().toString(), QStringLiteral("fr"));
         QCOMPARE(box.currentText(), QStringLiteral("français"));
         QVERIFY(box.itemIcon(0).isNull());
     }
@@ -226,10 +247,6 @@ private Q_SLOTS:
         QCOMPARE(manager()->countryCode(), QString());
     }
 
-    void cleanupTestCase()
-    {
-        QCoreApplication::instance()->removeEventFilter(&myCounter);
-    }
 };
 
 RK_REGISTER_TEST(TestRkLocaleAndTranslationManager)

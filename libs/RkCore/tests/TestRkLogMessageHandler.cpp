@@ -278,7 +278,8 @@ private Q_SLOTS:
     void headerWithSwitchOffShowsOnlyTheBuild()
     {
         RkLogMessageHandler::setVerbose(false, QFileInfo());
-        qCritical("not the header");
+        // Twice in a row: the second header's line is not folded into the first one's.
+        RkLogMessageHandler::handleLogFileNameChanged(QFileInfo(logPath(QStringLiteral("header0.log"))));
         const QString path = logPath(QStringLiteral("header.log"));
         RkLogMessageHandler::handleLogFileNameChanged(QFileInfo(path));
         const QStringList lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
@@ -317,6 +318,21 @@ private Q_SLOTS:
                      .match(spy.at(2).at(0).toString())
                      .hasMatch(),
                  qPrintable(spy.at(2).at(0).toString()));
+    }
+
+    void triggeredActionsAreLogged()
+    {
+        QAction named;
+        named.setObjectName(QStringLiteral("actionOrderBook"));
+        QAction anonymous;
+        logger()->connectAction(&named);
+        logger()->connectAction(&anonymous);
+        QSignalSpy spy(logger(), &RkLogger::newLoggedLine);
+        named.trigger();
+        anonymous.trigger();
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(spy.at(0).at(0).toString().endsWith(QLatin1String(": actionOrderBook\n")));
+        QVERIFY(spy.at(1).at(0).toString().endsWith(QLatin1String(": \n")));
     }
 
     void closingCollectsIntoArchive()

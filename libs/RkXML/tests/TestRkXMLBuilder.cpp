@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "RkErrorHistory.h"
+#include "RkMonolithFileEngineHandler.h"
 #include "RkTestRegistry.h"
 #include "RkXMLBuilder.h"
 #include "RkXMLParser.h"
@@ -209,9 +211,13 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.xml");
-        QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "a"), QFileInfo(path), nullptr));
-        // Never writable for everybody.
-        QVERIFY(!(QFile::permissions(path) & QFile::WriteOther));
+        const mode_t previousMask = ::umask(022);
+        const bool saved = RkXMLBuilder::saveUTF8(documentWith("root", "a"), QFileInfo(path), nullptr);
+        ::umask(previousMask);
+        QVERIFY(saved);
+        // A new file gets the usual rights, never write access for everybody.
+        QCOMPARE(QFile::permissions(path) & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+        QVERIFY(QFile::permissions(path) & QFile::ReadOther);
         const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
         QVERIFY(QFile::setPermissions(path, ownerOnly));
         QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "b"), QFileInfo(path), nullptr));
@@ -279,6 +285,20 @@ private Q_SLOTS:
         QVERIFY(!history.isEmpty());
         QCOMPARE(readAll(path + "/inside/keep"), QByteArray("kept"));
         QVERIFY(leftovers(dir.path()).isEmpty());
+    }
+
+    // Entries of a project container are written through the container.
+    void saveIntoContainer()
+    {
+        QTemporaryDir dir;
+        RkMonolithFileEngineHandler handler;
+        const QString entry = dir.filePath("book.lqfx/Contents/project.xml");
+        RkErrorHistory history;
+        QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "first"), QFileInfo(entry), &history));
+        QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "second"), QFileInfo(entry), &history));
+        QVERIFY(history.isEmpty());
+        QCOMPARE(QString::fromUtf8(readAll(entry)), RkXMLBuilder::toString(documentWith("root", "second"), 4));
+        QVERIFY(QFileInfo(dir.filePath("book.lqfx")).isFile());
     }
 
     // The final step replaces the target in one go; when it fails the target stays as it was.

@@ -1,0 +1,212 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "RkCoTerminatingProcessRunner.h"
+#include "RkTestRegistry.h"
+
+namespace {
+
+QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// A runner over a stand-in script; it keeps what it logs and what the child wrote.
+class ScriptRunner : public RkCoTerminatingProcessRunner
+{
+public:
+    explicit ScriptRunner(QString program, bool cancelFlagWorks = true)
+        : myProgram(std::move(program)), myCancelFlagWorks(cancelFlagWorks)
+    {
+        initProcess();
+    }
+    QString processFilePath() const override { return myProgram; }
+    void parseProcessMessage(const QString& message) override { output += message; }
+    bool setCancelFlag(bool cancel) override
+    {
+        cancelFlags << cancel;
+        return myCancelFlagWorks;
+    }
+    void log(const QString& text) const override
+    {
+        logged << text;
+        RkCoTerminatingProcessRunner::log(text);
+    }
+    bool waitForLog(const QString& text, int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!logged.contains(text) && timer.elapsed() < ms)
+            QTest::qWait(20);
+        return logged.contains(text);
+    }
+
+    QString output;
+    QList<bool> cancelFlags;
+    mutable QStringList logged;
+
+private:
+    QString myProgram;
+    bool myCancelFlagWorks;
+};
+
+} // namespace
+
+class TestRkCoTerminatingProcessRunner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(myDir.isValid()); }
+
+    void runsAndReadsOutputWithLineFeedsOnly()
+    {
+        const QString script = writeScript(myDir, "talk", "printf 'one\\r\\ntwo %s\\r\\n' \"$1\"; exit 3");
+        ScriptRunner runner(script);
+        QVERIFY(!runner.isRunning());
+        runner.setArguments({QStringLiteral("with blank")});
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("coTerminatingProcess: started") + script));
+        runner.start();
+        QVERIFY(runner.logged.contains(QStringLiteral("started") + script));
+        QCOMPARE(runner.cancelFlags, QList<bool>{false});
+        runner.waitForFinished(10);
+        QVERIFY(!runner.isRunning());
+        QTRY_COMPARE(runner.output, QStringLiteral("one\ntwo with blank\n"));
+        QVERIFY(runner.logged.contains(QStringLiteral("process starting")));
+        QVERIFY(runner.logged.contains(QStringLiteral("process not running")));
+        QVERIFY(runner.logged.contains(QStringLiteral("finished, exit code 3, exit status 0")));
+        QVERIFY(runner.logged.contains(QStringLiteral("\none\ntwo with blank\n")));
+        QVERIFY(runner.waitForLog(QStringLiteral("finished, exit code 3, exit status 0"), 1000));
+    }
+
+    void startFailureIsLogged()
+    {
+        ScriptRunner runner(myDir.filePath("no such program"));
+        runner.start();
+        QCOMPARE(runner.logged.last(), QStringLiteral("waitForStarted failed for error 0, program %1")
+                                           .arg(myDir.filePath("no such program")));
+        QVERIFY(!runner.isRunning());
+    }
+
+    void secondStartLeavesTheRunningChildAlone()
+    {
+        ScriptRunner runner(writeScript(myDir, "long", "sleep 30"));
+        runner.start();
+        QVERIFY(runner.isRunning());
+        const qint64 pid = runner.process()->processId();
+        runner.start();
+        QCOMPARE(runner.logged.last(), QStringLiteral("not started as process state is: 2"));
+        QCOMPARE(runner.process()->processId(), pid);
+        QCOMPARE(runner.cancelFlags.size(), 1);
+        runner.cancel();
+        QVERIFY(!runner.isRunning());
+    }
+
+    void hardCancel()
+    {
+        ScriptRunner runner(writeScript(myDir, "obedient", "sleep 30"));
+        runner.cancel();
+        QCOMPARE(runner.logged, QStringList{QStringLiteral("no cancel required as the process is not running")});
+        runner.start();
+        QElapsedTimer timer;
+        timer.start();
+        runner.cancel();
+        QVERIFY(!runner.isRunning());
+        QVERIFY(timer.elapsed() >= 2000);
+        QVERIFY(runner.logged.contains(QStringLiteral("about to cancel")));
+        QVERIFY(!runner.logged.contains(QStringLiteral("force process termination using kill")));
+        QCOMPARE(runner.logged.last(), QStringLiteral("process cancelled"));
+    }
+
+    void childIgnoringTerminationIsKilled()
+    {
+        const QString ready = myDir.filePath("stubborn.ready");
+        ScriptRunner runner(writeScript(myDir, "stubborn",
+                                        "trap '' TERM; touch \"$1\"; while :; do sleep 0.1; done"));
+        runner.setArguments({ready});
+        runner.start();
+        QTRY_VERIFY(QFile::exists(ready));
+        runner.cancel();
+        QVERIFY(runner.logged.contains(QStringLiteral("force process termination using kill")));
+        QCOMPARE(runner.logged.last(), QStringLiteral("process cancelled"));
+        runner.waitForFinished(5);
+        QVERIFY(!runner.isRunning());
+    }
+
+    void gracefulCancelWaitsThreeSeconds()
+    {
+        ScriptRunner runner(writeScript(myDir, "graceful", "sleep 30"));
+        runner.start();
+        QElapsedTimer timer;
+        timer.start();
+        runner.cancelGracefully();
+        QVERIFY(runner.progressCancelled());
+        QCOMPARE(runner.cancelFlags, (QList<bool>{false, true}));
+        QTest::qWait(2500);
+        QVERIFY(runner.isRunning());
+        QVERIFY(runner.waitForLog(QStringLiteral("process cancelled"), 5000));
+        QVERIFY(timer.elapsed() >= 3000);
+        QVERIFY(!runner.isRunning());
+        // A new start clears the cancelled flag.
+        runner.start();
+        QVERIFY(!runner.progressCancelled());
+        runner.cancel();
+    }
+
+    void gracefulCancelOfAChildThatEndsByItself()
+    {
+        ScriptRunner runner(writeScript(myDir, "quick", "sleep 0.5"));
+        runner.start();
+        runner.cancelTask();
+        runner.waitForFinished(5);
+        QVERIFY(!runner.isRunning());
+        QVERIFY(runner.waitForLog(QStringLiteral("no cancel required as the process is not running"), 5000));
+        QVERIFY(!runner.logged.contains(QStringLiteral("process cancelled")));
+    }
+
+    void refusedCancelFlagTerminatesAtOnce()
+    {
+        ScriptRunner runner(writeScript(myDir, "refusing", "sleep 30"), false);
+        runner.start();
+        runner.cancelGracefully();
+        // cancel() ran inside the call.
+        QVERIFY(!runner.isRunning());
+        QCOMPARE(runner.logged.last(), QStringLiteral("process cancelled"));
+
+        runner.logged.clear();
+        runner.cancelGracefully();
+        QVERIFY(runner.logged.isEmpty());
+    }
+
+    void childEndsWithItsRunner()
+    {
+        const QString pidFile = myDir.filePath("child.pid");
+        auto* runner = new ScriptRunner(writeScript(myDir, "pidwriter", "echo $$ > \"$1\"; exec sleep 30"));
+        runner->setArguments({pidFile});
+        runner->start();
+        QTRY_VERIFY(QFile(pidFile).size() > 0);
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString pid = QString::fromLatin1(file.readAll()).trimmed();
+        QVERIFY(QFile::exists(QStringLiteral("/proc/") + pid));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QProcess: Destroyed while process")));
+        delete runner;
+        QVERIFY(!QFile::exists(QStringLiteral("/proc/") + pid));
+    }
+
+private:
+    QTemporaryDir myDir;
+};
+
+RK_REGISTER_TEST(TestRkCoTerminatingProcessRunner)
+#include "TestRkCoTerminatingProcessRunner.moc"
