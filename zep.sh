@@ -30,7 +30,8 @@ install_packages() {
 
 build() {
   # Paths relative to the source root, so that a clone in another folder hits the same cache.
-  export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+  # Preprocessor mode only: direct mode misses headers that appear later in the include path.
+  export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZEP_BUILD_TYPE:-Release}" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
 }

@@ -184,11 +184,16 @@ RkCalendariumHoliday RkCalendariumHolidayCalculator::createHoliday(const RkCalen
 }
 
 QList<RkCalendariumHolidayDayPrototype> RkCalendariumHolidayCalculator::allNationalDays(
+    const Tables& tables, const RkCalendariumHolidayConfig& config)
+{
+    return tables.myDatedDays.value(config.provinceSpecification())
+           + tables.myDatedDays.value(RkProvinceSpecification(config.language(), QString()));
+}
+
+QList<RkCalendariumHolidayDayPrototype> RkCalendariumHolidayCalculator::allNationalDays(
     const RkCalendariumHolidayConfig& config) const
 {
-    const std::shared_ptr<const Tables> data = tables();
-    return data->myDatedDays.value(config.provinceSpecification())
-           + data->myDatedDays.value(RkProvinceSpecification(config.language(), QString()));
+    return allNationalDays(*tables(), config);
 }
 
 QDate RkCalendariumHolidayCalculator::eastern(int year)
@@ -240,49 +245,65 @@ bool RkCalendariumHolidayCalculator::checkForHolidays(const RkCalendariumHoliday
 RkCalendariumHolidayList RkCalendariumHolidayCalculator::christmassRelatedDays(
     const RkCalendariumHolidayCacheKey& key) const
 {
+    return christmassRelatedDays(*tables(), key);
+}
+
+RkCalendariumHolidayList RkCalendariumHolidayCalculator::christmassRelatedDays(
+    const Tables& data, const RkCalendariumHolidayCacheKey& key) const
+{
     RkCalendariumHolidayList result;
     if (!checkForHolidays(key))
         return result;
     const int year = key.year();
     const RkCalendariumHolidayConfig config = key.config();
-    const std::shared_ptr<const Tables> data = tables();
     static const DatedId before[] = {{1, 1, 19}, {1, 6, 1}, {5, 1, 6}, {10, 31, 12}, {11, 1, 13}};
     static const DatedId after[] = {{12, 24, 15}, {12, 25, 16}, {12, 26, 17}, {12, 31, 18}};
     for (const DatedId& day : before)
-        result.append(createHoliday(*data, config, QDate(year, day.month, day.day), day.id));
-    result.append(createHoliday(*data, config, bussUndBettag(year), 14));
+        result.append(createHoliday(data, config, QDate(year, day.month, day.day), day.id));
+    result.append(createHoliday(data, config, bussUndBettag(year), 14));
     for (const DatedId& day : after)
-        result.append(createHoliday(*data, config, QDate(year, day.month, day.day), day.id));
+        result.append(createHoliday(data, config, QDate(year, day.month, day.day), day.id));
     return result;
 }
 
 RkCalendariumHolidayList RkCalendariumHolidayCalculator::easternRelatedDays(
     const RkCalendariumHolidayCacheKey& key) const
 {
+    return easternRelatedDays(*tables(), key);
+}
+
+RkCalendariumHolidayList RkCalendariumHolidayCalculator::easternRelatedDays(
+    const Tables& data, const RkCalendariumHolidayCacheKey& key) const
+{
     RkCalendariumHolidayList result;
     if (!checkForHolidays(key))
         return result;
     const QDate easter = eastern(key.year());
     const RkCalendariumHolidayConfig config = key.config();
-    const std::shared_ptr<const Tables> data = tables();
     static const struct {
         int offset;
         RkCalendariumHolidayDayId id;
     } days[] = {{-48, 20}, {-46, 21}, {-7, 22}, {-3, 2}, {-2, 3}, {0, 4}, {1, 5}, {39, 7}, {49, 8}, {50, 9}, {60, 10}};
     for (const auto& day : days)
-        result.append(createHoliday(*data, config, easter.addDays(day.offset), day.id));
-    result.append(createHoliday(*data, config, QDate(key.year(), 8, 15), 11));
+        result.append(createHoliday(data, config, easter.addDays(day.offset), day.id));
+    result.append(createHoliday(data, config, QDate(key.year(), 8, 15), 11));
     return result;
 }
 
 RkCalendariumHolidayList RkCalendariumHolidayCalculator::nationalRelatedDays(
     const RkCalendariumHolidayCacheKey& key) const
 {
+    return nationalRelatedDays(*tables(), key);
+}
+
+RkCalendariumHolidayList RkCalendariumHolidayCalculator::nationalRelatedDays(
+    const Tables& data, const RkCalendariumHolidayCacheKey& key) const
+{
     RkCalendariumHolidayList result;
     if (!checkForHolidays(key))
         return result;
     const int year = key.year();
-    for (const RkCalendariumHolidayDayPrototype& day : allNationalDays(key.config())) {
+    for (const RkCalendariumHolidayDayPrototype& day : allNationalDays(data, key.config())) {
         const QRegularExpressionMatch match = yyyymmdd().match(day.abstractDate());
         if (!match.hasMatch())
             continue;
@@ -373,9 +394,11 @@ RkCalendariumHolidayList RkCalendariumHolidayCalculator::moonPhases(const RkCale
 
 RkCalendariumHolidayList RkCalendariumHolidayCalculator::holidaysOfYear(const RkCalendariumHolidayCacheKey& key) const
 {
+    // One set of tables for the whole year, even when a reload runs meanwhile.
+    const std::shared_ptr<const Tables> data = tables();
     RkCalendariumHolidayList all = schoolVacations(key);
-    all += christmassRelatedDays(key);
-    all += easternRelatedDays(key);
-    all += nationalRelatedDays(key);
+    all += christmassRelatedDays(*data, key);
+    all += easternRelatedDays(*data, key);
+    all += nationalRelatedDays(*data, key);
     return all.filterAway(NO_HOLIDAY).filterAwayDoubles();
 }

@@ -86,6 +86,11 @@ private:
                                                       const RkCalendariumHolidayConfig& config);
     static RkCalendariumHoliday createHoliday(const Tables& tables, const RkCalendariumHolidayConfig& config,
                                               const QDate& date, RkCalendariumHolidayDayId id);
+    static QList<RkCalendariumHolidayDayPrototype> allNationalDays(const Tables& tables,
+                                                                   const RkCalendariumHolidayConfig& config);
+    RkCalendariumHolidayList christmassRelatedDays(const Tables& tables, const RkCalendariumHolidayCacheKey& key) const;
+    RkCalendariumHolidayList easternRelatedDays(const Tables& tables, const RkCalendariumHolidayCacheKey& key) const;
+    RkCalendariumHolidayList nationalRelatedDays(const Tables& tables, const RkCalendariumHolidayCacheKey& key) const;
 
     mutable QReadWriteLock myTablesLock;
     std::shared_ptr<const Tables> myTables;

@@ -21,6 +21,7 @@
 #include "RkGeneralSettings.h"
 #include "RkKeyAccount.h"
 #include "RkLogMessageHandler.h"
+#include "RkPlatformIndependent.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -129,6 +130,9 @@ private Q_SLOTS:
         RkBackgroundJobManager::deleteInstance();
         RkCommandLineOptionHandlerSetNumberOfBackgroundJobs().optionUsed(QStringLiteral("3"));
         QCOMPARE(RkBackgroundJobManager::instance()->poolSize(), 3);
+        RkBackgroundJobManager::deleteInstance();
+        RkCommandLineOptionHandlerSetNumberOfBackgroundJobs().optionUsed(QStringLiteral("0"));
+        QCOMPARE(RkBackgroundJobManager::instance()->poolSize(), 2 * RkPlatformIndependent::instance()->numberOfCores());
         RkBackgroundJobManager::deleteInstance();
     }
 

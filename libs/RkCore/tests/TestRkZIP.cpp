@@ -7,6 +7,7 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include "RkDirectoryConfig.h"
 #include "RkResourceFile.h"
 #include "RkTestRegistry.h"
 #include "RkZIP.h"
@@ -197,9 +198,10 @@ private Q_SLOTS:
 
     void resourceArchives()
     {
-        // Resource paths may be relative to the working folder.
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(myDir.path()));
+        // A resource folder of the test's own, never the program's folder.
+        RkDirectoryConfig* folders = RkDirectoryConfig::instance();
+        const QString previous = folders->resourcePath();
+        QVERIFY(folders->setResourcePath(myDir.path()));
         RkResourceFile resource;
         resource.setFileName(QStringLiteral("testpack"));
         const QFileInfo where = resource.fileInfo(false, QString());
@@ -215,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(where.absolutePath()));
         QVERIFY(makeArchive(where.absoluteFilePath(), {{"inside.txt", "in"}}));
         std::unique_ptr<RkZIP> zip(RkZIP::openZipFile(resource));
-        QVERIFY(QDir::setCurrent(previous));
+        folders->setResourcePath(previous);
         QVERIFY(zip);
         QCOMPARE(zip->fileContent(QStringLiteral("inside.txt")), QByteArray("in"));
     }
