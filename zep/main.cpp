@@ -2,10 +2,13 @@
 
 #include "RkCommandLineParserZep.h"
 #include "RkInitializer.h"
+#include "RkProgramConfig.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The editor is program 1: it names the settings group and the log file.
+    RkProgramConfig::instance()->setProgramID(1);
 
     RkCommandLineParserZep parser;
     RkInitializer::instance()->addCommandLineOptionHandlers(&parser);

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "RkDBusBridgeLinux.h"
 #include "RkInstallationSettings.h"
 
 #include <limits>
@@ -53,7 +54,29 @@ qint64 meminfoValue(const RkPlatformLinux* platform, const char* key)
 
 RkPlatformLinux::RkPlatformLinux() = default;
 
-RkPlatformLinux::~RkPlatformLinux() = default;
+RkPlatformLinux::~RkPlatformLinux()
+{
+    delete myDBusBridge;
+}
+
+RkDBusBridgeLinux* RkPlatformLinux::dBusBridge()
+{
+    if (!myDBusBridge) {
+        myDBusBridge = new RkDBusBridgeLinux(this);
+        connect(myDBusBridge, &RkDBusBridgeLinux::devicesChanged, this, &RkPlatformLinux::devicesChanged);
+    }
+    return myDBusBridge;
+}
+
+void RkPlatformLinux::forbidComputerToSleep(bool)
+{
+    dBusBridge()->forbidComputerToSleep();
+}
+
+void RkPlatformLinux::allowComputerToSleep()
+{
+    dBusBridge()->allowComputerToSleep();
+}
 
 int RkPlatformLinux::numberOfCores() const
 {

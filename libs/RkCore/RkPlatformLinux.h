@@ -5,6 +5,8 @@
 #include "RkCoreExport.h"
 #include "RkPlatformUnix.h"
 
+class RkDBusBridgeLinux;
+
 // The platform object of the Linux build: memory, processor and system facts from
 // /proc and system calls, process checks, program search along PATH, crash logs,
 // the wireless network name and the background book-proposal service.
@@ -63,11 +65,18 @@ public:
 
     // Every line of the file, empty ones included; empty when it cannot be opened.
     QStringList getFileContentAsStringList(const QString& path) const;
+    // The D-Bus bridge, made on the first call; the platform object owns it.
+    RkDBusBridgeLinux* dBusBridge();
     // The first executable of that name along PATH (as it was at the first call), or empty.
     QString findProgramPath(const QString& name) const;
 
 Q_SIGNALS:
     void devicesChanged() const;
+
+public Q_SLOTS:
+    // Keeps the screen saver off through the session bus; the flag is not used.
+    void forbidComputerToSleep(bool preventDisplayFromSleepingToo = false) override;
+    void allowComputerToSleep() override;
 
 protected:
     RkPlatformLinux();
@@ -75,6 +84,8 @@ protected:
 
 private:
     Q_DISABLE_COPY(RkPlatformLinux)
+
+    RkDBusBridgeLinux* myDBusBridge = nullptr;
 
     // The home trash in use, found or created by the first initializeTrash().
     mutable QString myTrashLocation;

@@ -7,11 +7,7 @@
 #include "RkDirectoryConfig.h"
 #include "RkXMLLoader.h"
 
-// TEMPORARY until the program's locale manager is in the tree.
-#if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
-#define RK_X3_HAVE_LOCALE_MANAGER 1
-#endif
 
 namespace {
 const QString LANGUAGE = QStringLiteral("Language");
@@ -40,11 +36,7 @@ RkCalendarWordsRegistry::~RkCalendarWordsRegistry() = default;
 
 RkLocale RkCalendarWordsRegistry::defaultLanguage() const
 {
-#ifdef RK_X3_HAVE_LOCALE_MANAGER
     return RkLocale::fromLocale(RkLocaleAndTranslationManager::instance()->locale());
-#else
-    return RkLocale::fromLocale(QLocale());
-#endif
 }
 
 RkCalendarWords RkCalendarWordsRegistry::words(const RkLocale& locale) const

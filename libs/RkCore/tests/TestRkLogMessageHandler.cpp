@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
 #include <unistd.h>
 
@@ -325,6 +326,29 @@ private Q_SLOTS:
         QVERIFY(log.contains(QLatin1String("==> disabling debug output <==\n")));
         QCOMPARE(log.count(QLatin1String("disabling debug output")), 1);
         QVERIFY(!log.contains(QLatin1String("after close")));
+    }
+
+    void linesFromManyThreadsNeverInterleave()
+    {
+        const QString path = restart(QStringLiteral("threads.log"));
+        QList<QThread*> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.append(QThread::create([t] {
+                for (int i = 0; i < 250; ++i)
+                    qCritical("thread %d message %d with some length to it", t, i);
+            }));
+        for (QThread* thread : threads)
+            thread->start();
+        for (QThread* thread : threads) {
+            thread->wait();
+            delete thread;
+        }
+        const QStringList lines = linesAfter(readAll(path), QStringLiteral("===start==="));
+        QCOMPARE(lines.size(), 8 * 250);
+        static const QRegularExpression form(
+            QStringLiteral("^C \\([^)]+\\) \\[[^\\]]+ \\d+\\] ==> thread \\d message \\d+ with some length to it <==$"));
+        for (const QString& line : lines)
+            QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
     }
 
     void fileGetsExactlyWhatStandardErrorGets()

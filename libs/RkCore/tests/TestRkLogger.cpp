@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <quazip/JlCompress.h>
 
 #include "RkBasisSettings.h"
@@ -181,6 +182,35 @@ private Q_SLOTS:
         logger()->legacyLog(QStringLiteral("B"), true);
         logger()->legacyLog(QStringLiteral("A"), true);
         QCOMPARE(spy.count(), 4);
+    }
+
+    void linesFromManyThreadsAreNumberedOnce()
+    {
+        QList<int> numbers;
+        QMutex numbersLock;
+        // Emitted on the logging thread while the file lock is held.
+        const auto connection = connect(logger(), &RkLogger::newLoggedLine, logger(),
+                                        [&](const QString& line) {
+                                            QMutexLocker lock(&numbersLock);
+                                            numbers.append(line.section(QLatin1Char(':'), 1, 1).toInt());
+                                        },
+                                        Qt::DirectConnection);
+        QList<QThread*> threads;
+        for (int t = 0; t < 6; ++t)
+            threads.append(QThread::create([this, t] {
+                for (int i = 0; i < 200; ++i)
+                    logger()->log(QStringLiteral("Network ACTION:reply THREAD:%1 N:%2").arg(t).arg(i));
+            }));
+        for (QThread* thread : threads)
+            thread->start();
+        for (QThread* thread : threads) {
+            thread->wait();
+            delete thread;
+        }
+        disconnect(connection);
+        QCOMPARE(numbers.size(), 6 * 200);
+        for (int i = 1; i < numbers.size(); ++i)
+            QCOMPARE(numbers.at(i), numbers.at(i - 1) + 1);
     }
 
     void hiddenOptionKeys_data()
