@@ -19,16 +19,17 @@ public:
     void pairToModel(const QAbstractItemModel* model);
     const QAbstractItemModel* model() const;
 
-public Q_SLOTS:
-    void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
-    void onModelChanged();
-    void onModelDestoryed();
-
 protected:
     virtual void onDataChangedInternal(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                        const QList<int>& roles) = 0;
     virtual void onModelChangedInternal() = 0;
     virtual void onModelDestoryedInternal() = 0;
+
+private Q_SLOTS:
+    void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
+    void onModelChanged();
+    // The paired model is gone: forget it.
+    void onModelDestoryed();
 
 private:
     const QAbstractItemModel* myModel = nullptr; // not owned

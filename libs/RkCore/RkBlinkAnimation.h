@@ -23,9 +23,10 @@ public:
     void setAnimationValue(int value);
 
 Q_SIGNALS:
+    // Every new value of the animation, and 0 when it has finished.
     void blink(int value);
 
-public Q_SLOTS:
+private Q_SLOTS:
     void onAnimationFinished();
 
 private:

@@ -3,23 +3,7 @@
 #include <QDebug>
 #include <QLocale>
 
-#if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
-#define RK_HAVE_LOCALE_MANAGER 1
-#endif
-
-namespace {
-QLocale programLocale()
-{
-#ifdef RK_HAVE_LOCALE_MANAGER
-    return RkLocaleAndTranslationManager::instance()->locale();
-#else
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-#endif
-}
-} // namespace
 
 RkDistanceUnit::RkDistanceUnit(RkDistanceUnitEnum value) : RkEnumWrapper(value) {}
 
@@ -124,7 +108,7 @@ QString RkDistanceUnit::describe(int value, bool withUnit) const
 QString RkDistanceUnit::describe(double value, int precision, bool withUnit) const
 {
     const QLocale locale = matches(UNIT_INCH) ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                              : programLocale();
+                                              : RkLocaleAndTranslationManager::instance()->locale();
     const QString number = locale.toString(value, 'f', precision);
     return withUnit ? QStringLiteral("%1 %2").arg(number, humanReadableName()) : number;
 }

@@ -187,7 +187,14 @@ bool RkPlatformLinux::runProgramUpdate(const QString& updateFile, bool upgrade) 
         qWarning() << "Perl not found. Update failed.";
         return false;
     }
-    QStringList command{perl, applicationDirPath() + QStringLiteral("/updater.pl")};
+    // Without the updater the terminal would open and nothing would be updated, while
+    // the caller takes the start for success and quits the program.
+    const QString updater = applicationDirPath() + QStringLiteral("/updater.pl");
+    if (!QFileInfo(updater).isFile()) {
+        qWarning().noquote() << QStringLiteral("Updater %1 not found. Update failed.").arg(updater);
+        return false;
+    }
+    QStringList command{perl, updater};
     if (upgrade)
         command << QStringLiteral("--upgrade");
     command << QStringLiteral("--installer") << updateFile;

@@ -90,7 +90,7 @@ std::shared_ptr<const RkCalendariumHolidayCalculator::Tables> RkCalendariumHolid
 }
 
 void RkCalendariumHolidayCalculator::readHonorings(Tables* tables, const QDomElement& element,
-                                                   const RkProvinceSpecification& spec)
+                                                   const RkProvinceSpecification& region)
 {
     QMap<RkCalendariumHolidayDayId, RkCalendariumHolidayDayPrototype> days;
     QList<RkCalendariumHolidayDayPrototype> dated;
@@ -109,8 +109,8 @@ void RkCalendariumHolidayCalculator::readHonorings(Tables* tables, const QDomEle
         else
             days.insert(id, RkCalendariumHolidayDayPrototype(description, type, id));
     }
-    tables->myDayPrototypes.insert(spec, days);
-    tables->myDatedDays.insert(spec, dated);
+    tables->myDayPrototypes.insert(region, days);
+    tables->myDatedDays.insert(region, dated);
 }
 
 QList<RkLocale> RkCalendariumHolidayCalculator::availableLanguages() const
@@ -138,9 +138,9 @@ RkCalendariumHolidayDayPrototype RkCalendariumHolidayCalculator::prototype(const
                                                                           RkCalendariumHolidayDayId id,
                                                                           const RkCalendariumHolidayConfig& config)
 {
-    for (const RkProvinceSpecification& spec :
+    for (const RkProvinceSpecification& region :
          {config.provinceSpecification(), RkProvinceSpecification(config.language(), QString())}) {
-        const auto found = tables.myDayPrototypes.constFind(spec);
+        const auto found = tables.myDayPrototypes.constFind(region);
         if (found != tables.myDayPrototypes.constEnd()) {
             const auto day = found->constFind(id);
             if (day != found->constEnd())

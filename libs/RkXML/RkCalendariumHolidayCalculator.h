@@ -81,7 +81,7 @@ private:
 
     std::shared_ptr<const Tables> tables() const;
     std::shared_ptr<const Tables> readAllCalendarEntries() const;
-    static void readHonorings(Tables* tables, const QDomElement& element, const RkProvinceSpecification& spec);
+    static void readHonorings(Tables* tables, const QDomElement& element, const RkProvinceSpecification& region);
     static RkCalendariumHolidayDayPrototype prototype(const Tables& tables, RkCalendariumHolidayDayId id,
                                                       const RkCalendariumHolidayConfig& config);
     static RkCalendariumHoliday createHoliday(const Tables& tables, const RkCalendariumHolidayConfig& config,

@@ -102,6 +102,6 @@ void RkProjectIdentifier::log(const QString& action, const QString& articleId, c
 QDebug operator<<(QDebug debug, const RkProjectIdentifier& identifier)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << '"' << identifier.projectID() << '"';
+    debug.quote() << identifier.projectID();
     return debug;
 }

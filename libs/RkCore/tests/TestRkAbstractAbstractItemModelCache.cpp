@@ -53,6 +53,35 @@ private Q_SLOTS:
         QVERIFY(cache.modelWasNullAtEnd);
         QCOMPARE(cache.model(), nullptr);
     }
+
+    void privateSlotsInOrder()
+    {
+        const QMetaObject* meta = &RkAbstractAbstractItemModelCache::staticMetaObject;
+        QCOMPARE(meta->className(), "RkAbstractAbstractItemModelCache");
+        const QList<QByteArray> expected{"onDataChanged(QModelIndex,QModelIndex,QList<int>)", "onModelChanged()",
+                                         "onModelDestoryed()"};
+        QCOMPARE(meta->methodCount() - meta->methodOffset(), int(expected.size()));
+        for (int i = 0; i < expected.size(); ++i) {
+            const QMetaMethod slot = meta->method(meta->methodOffset() + i);
+            QCOMPARE(slot.methodSignature(), expected.at(i));
+            QCOMPARE(slot.methodType(), QMetaMethod::Slot);
+            QCOMPARE(slot.access(), QMetaMethod::Private);
+        }
+        QCOMPARE(meta->method(meta->methodOffset()).parameterMetaType(2), QMetaType::fromType<QList<int>>());
+    }
+
+    void queuedDataChangeReachesTheHandler()
+    {
+        Cache cache;
+        QStandardItemModel model(2, 1);
+        QVERIFY(QMetaObject::invokeMethod(&cache, "onDataChanged", Qt::QueuedConnection,
+                                          Q_ARG(QModelIndex, model.index(0, 0)),
+                                          Q_ARG(QModelIndex, model.index(1, 0)), Q_ARG(QList<int>, QList<int>{0})));
+        QVERIFY(cache.calls.isEmpty());
+        QTRY_COMPARE(cache.calls.size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(&cache, "onModelChanged"));
+        QCOMPARE(cache.calls.last(), QStringLiteral("changed"));
+    }
 };
 
 RK_REGISTER_TEST(TestRkAbstractAbstractItemModelCache)

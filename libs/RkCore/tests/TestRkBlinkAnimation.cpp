@@ -85,6 +85,41 @@ private Q_SLOTS:
         QVERIFY(*std::min_element(first, last) < 60);
         QVERIFY(*std::min_element(first, last) >= 1);
     }
+
+    void metaObjectInterface()
+    {
+        const QMetaObject* meta = &RkBlinkAnimation::staticMetaObject;
+        QCOMPARE(meta->className(), "RkBlinkAnimation");
+        QCOMPARE(meta->methodCount() - meta->methodOffset(), 2);
+        const QMetaMethod blink = meta->method(meta->methodOffset());
+        QCOMPARE(blink.methodSignature(), QByteArray("blink(int)"));
+        QCOMPARE(blink.methodType(), QMetaMethod::Signal);
+        QCOMPARE(blink.access(), QMetaMethod::Public);
+        const QMetaMethod finished = meta->method(meta->methodOffset() + 1);
+        QCOMPARE(finished.methodSignature(), QByteArray("onAnimationFinished()"));
+        QCOMPARE(finished.methodType(), QMetaMethod::Slot);
+        QCOMPARE(finished.access(), QMetaMethod::Private);
+
+        QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 1);
+        const QMetaProperty state = meta->property(meta->propertyOffset());
+        QCOMPARE(state.name(), "animationState");
+        QCOMPARE(state.metaType(), QMetaType::fromType<int>());
+        QVERIFY(state.isReadable() && state.isWritable());
+        QVERIFY(state.isDesignable() && state.isScriptable() && state.isStored());
+        QVERIFY(!state.hasNotifySignal());
+    }
+
+    void propertyByNameAndSlotByNameBlink()
+    {
+        RkBlinkAnimation blinker;
+        QSignalSpy spy(&blinker, &RkBlinkAnimation::blink);
+        QVERIFY(blinker.setProperty("animationState", 42));
+        QCOMPARE(values(spy), QList<int>{42});
+        QCOMPARE(blinker.property("animationState").toInt(), 42);
+        QVERIFY(QMetaObject::invokeMethod(&blinker, "onAnimationFinished"));
+        QCOMPARE(values(spy), (QList<int>{42, 0}));
+        QCOMPARE(blinker.animationValue(), 42); // the closing blink does not change the value
+    }
 };
 
 RK_REGISTER_TEST(TestRkBlinkAnimation)

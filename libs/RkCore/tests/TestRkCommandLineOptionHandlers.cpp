@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <cstdlib>
 
 #include "RkBackgroundJobManager.h"
 #include "RkBasisSettings.h"
@@ -27,6 +28,7 @@
 namespace {
 const char* const crashVariable = "RK_TEST_CRASH_THIS_APP";
 const char* const clearVariable = "RK_TEST_CLEAR_VALUE";
+const char* const genericVariable = "RK_TEST_GENERIC_PARTNER";
 
 void makeFile(const QString& path)
 {
@@ -35,6 +37,37 @@ void makeFile(const QString& path)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("x");
 }
+// The child of keyAccountOfTheRun: the partner object reads "generic" once, so
+// the partner file is in place before that object exists. Exit code 0 on success.
+int keyAccountChild(bool generic)
+{
+    QTemporaryDir resources;
+    const QString path = resources.filePath(QStringLiteral("config/keyaccount.xml"));
+    makeFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 10;
+    file.write(QStringLiteral("<keyaccount><keyAccount>777</keyAccount><generic>%1</generic></keyaccount>")
+                   .arg(generic ? QStringLiteral("true") : QStringLiteral("false"))
+                   .toUtf8());
+    file.close();
+    if (!RkDirectoryConfig::instance()->setResourcePath(resources.path()))
+        return 11;
+    RkKeyAccount* keyAccount = RkKeyAccount::instance();
+    keyAccount->reload();
+    if (keyAccount->isGeneric() != generic)
+        return 12;
+    RkCommandLineOptionHandlerKeyAccount handler;
+    handler.optionUsed(QStringLiteral("1234"));
+    const int expected = generic ? 777 : 1234;
+    if (keyAccount->keyAccountId().id() != expected)
+        return 13;
+    handler.optionUsed(QStringLiteral("twelve"));
+    handler.optionUsed(QStringLiteral("-5"));
+    handler.optionUsed(QStringLiteral("0"));
+    return keyAccount->keyAccountId().id() == expected ? 0 : 14;
+}
+
 } // namespace
 
 class TestRkCommandLineOptionHandlers : public QObject
@@ -49,6 +82,9 @@ public:
         // The child of clearEndsTheProgram.
         if (qEnvironmentVariableIsSet(clearVariable))
             RkCommandLineOptionHandlerCleanUpFiles().optionUsed(qEnvironmentVariable(clearVariable));
+        // The child of keyAccountOfTheRun.
+        if (qEnvironmentVariableIsSet(genericVariable))
+            std::exit(keyAccountChild(qEnvironmentVariable(genericVariable) == QLatin1String("generic")));
     }
 
 private Q_SLOTS:
@@ -167,17 +203,23 @@ private Q_SLOTS:
         QVERIFY(RkGeneralSettings::instance()->suppressLoadWarnings());
     }
 
+    void keyAccountOfTheRun_data()
+    {
+        QTest::addColumn<QString>("installation");
+        QTest::newRow("one partner: the number of the run") << "fixed";
+        QTest::newRow("generic: ignored") << "generic";
+    }
     void keyAccountOfTheRun()
     {
-        RkKeyAccount* keyAccount = RkKeyAccount::instance();
-        QVERIFY(!keyAccount->isGeneric());
-        RkCommandLineOptionHandlerKeyAccount handler;
-        handler.optionUsed(QStringLiteral("1234"));
-        QCOMPARE(keyAccount->keyAccountId().id(), 1234);
-        handler.optionUsed(QStringLiteral("twelve"));
-        handler.optionUsed(QStringLiteral("-5"));
-        handler.optionUsed(QStringLiteral("0"));
-        QCOMPARE(keyAccount->keyAccountId().id(), 1234);
+        QFETCH(QString, installation);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(genericVariable), installation);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkCommandLineOptionHandlers")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 
     void resourceFolderOfTheRun()

@@ -35,6 +35,21 @@ private Q_SLOTS:
         QCOMPARE(controller->parent(), &mode);
         QVERIFY(qobject_cast<RkControllerAbstract*>(static_cast<QObject*>(gate)));
     }
+
+    void recognisedUnderItsClassName()
+    {
+        GateController gate;
+        QObject* object = &gate;
+        QVERIFY(object->inherits("RkControllerAbstract"));
+        QVERIFY(object->qt_metacast("RkControllerAbstract"));
+        QVERIFY(!object->qt_metacast("RkDriveDetectionHelperWidget"));
+        QVERIFY(!object->inherits("QWidget"));
+        const QMetaObject* meta = &RkControllerAbstract::staticMetaObject;
+        QCOMPARE(meta->className(), "RkControllerAbstract");
+        QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
+        QCOMPARE(meta->methodCount(), meta->methodOffset());
+        QCOMPARE(meta->propertyCount(), meta->propertyOffset());
+    }
 };
 
 RK_REGISTER_TEST(TestRkControllerAbstract)

@@ -5,10 +5,7 @@
 #include "RkDistance.h"
 #include "RkTestRegistry.h"
 
-#if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
-#define RK_HAVE_LOCALE_MANAGER 1
-#endif
 
 namespace {
 const RkDistanceUnit pixel(UNIT_PIXEL);
@@ -24,11 +21,7 @@ RkDistance px(double value)
 
 void useProgramLanguage(const QString& bcp47Name)
 {
-#ifdef RK_HAVE_LOCALE_MANAGER
     RkLocaleAndTranslationManager::instance()->setLocale(bcp47Name);
-#else
-    QLocale::setDefault(QLocale(bcp47Name));
-#endif
 }
 } // namespace
 

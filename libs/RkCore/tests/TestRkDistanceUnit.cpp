@@ -3,19 +3,12 @@
 #include "RkDistanceUnit.h"
 #include "RkTestRegistry.h"
 
-#if __has_include("RkLocaleAndTranslationManager.h")
 #include "RkLocaleAndTranslationManager.h"
-#define RK_HAVE_LOCALE_MANAGER 1
-#endif
 
 namespace {
 void useProgramLanguage(const QString& bcp47Name)
 {
-#ifdef RK_HAVE_LOCALE_MANAGER
     RkLocaleAndTranslationManager::instance()->setLocale(bcp47Name);
-#else
-    QLocale::setDefault(QLocale(bcp47Name));
-#endif
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <QThread>
 #include <quazip/JlCompress.h>
 
@@ -60,11 +61,42 @@ int deadProcessId()
     return int(child.processId() ? child.processId() : 999999);
 }
 
+
+const char* const plainModeVariable = "RK_TEST_USAGE_LOG_PLAIN";
+
+// The child of plainModeWritesReadableText: plain mode is decided when the
+// logger is made, so it runs in a process of its own. Exit code 0 on success.
+int plainModeChild()
+{
+    const QDir plain(RkBasisSettings::instance()->temporaryDirectory() + QStringLiteral("/decrypted_usage_logs"));
+    if (!QDir().mkpath(plain.absolutePath()))
+        return 10;
+    RkLogger* logger = RkLogger::instance();
+    if (!logger->plainMode())
+        return 11;
+    logger->log(QStringLiteral("plain line"));
+    // Flushed at once: readable while the file is open.
+    if (!readAll(logger->partFilePath()).contains(": plain line\n"))
+        return 12;
+    const QString name = QFileInfo(logger->partFilePath()).fileName();
+    logger->closeFile();
+    const QByteArray copy = readAll(plain.absoluteFilePath(name));
+    if (!copy.startsWith("lqf start: ") || !copy.contains(": plain line\n") || !copy.contains("\nlqf stop: "))
+        return 13;
+    return 0;
+}
+
 } // namespace
 
 class TestRkLogger : public QObject
 {
     Q_OBJECT
+public:
+    TestRkLogger()
+    {
+        if (qEnvironmentVariableIsSet(plainModeVariable))
+            std::exit(plainModeChild());
+    }
 
     RkLogger* logger() { return RkLogger::instance(); }
 
@@ -578,6 +610,18 @@ private Q_SLOTS:
         logger()->log(QStringLiteral("written again"));
         QCOMPARE(spy.count(), 1);
         QVERIFY(QFileInfo(logger()->partFilePath()) != part);
+    }
+
+    void plainModeWritesReadableText()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(plainModeVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkLogger")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 
     void viewerContentAfterClosing()

@@ -35,13 +35,21 @@ private Q_SLOTS:
 
     void init()
     {
+        // The updater script lies beside the executable.
+        QFile updater(updaterPath());
+        QVERIFY(updater.open(QIODevice::WriteOnly));
+        updater.close();
         for (const QString& name : QDir(myBin.path()).entryList(QDir::Files))
             QFile::remove(myBin.filePath(name));
         for (const QString& name : QDir(myOut.path()).entryList(QDir::Files))
             QFile::remove(myOut.filePath(name));
     }
 
-    void cleanupTestCase() { qputenv("PATH", mySavedPath); }
+    void cleanupTestCase()
+    {
+        qputenv("PATH", mySavedPath);
+        QFile::remove(updaterPath());
+    }
 
     void preparingNeedsNothing()
     {
@@ -66,6 +74,20 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg,
                              "Could not find konsole, gnome-terminal, xfce4-terminal, lxterminal or xterm. Update failed.");
         QVERIFY(!platform.runProgramUpdate(QStringLiteral("/tmp/setup.run"), false));
+    }
+
+    void withoutUpdaterNothingStarts()
+    {
+        installScript(QStringLiteral("perl"), "exit 0");
+        installTerminal(QStringLiteral("xterm"));
+        QVERIFY(QFile::remove(updaterPath()));
+        QVERIFY(QDir().mkpath(updaterPath()));
+        UpdatePlatform platform;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Updater %1 not found. Update failed.").arg(updaterPath())));
+        QVERIFY(!platform.runProgramUpdate(QStringLiteral("/tmp/setup.run"), true));
+        QVERIFY(QDir().rmdir(updaterPath()));
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(myOut.filePath(QStringLiteral("xterm"))));
     }
 
     void updaterRunsInTheFirstTerminalFound_data()
@@ -98,7 +120,7 @@ private Q_SLOTS:
         UpdatePlatform platform;
         QVERIFY(platform.runProgramUpdate(updateFile, upgrade));
 
-        QStringList expected{option, perl, QCoreApplication::applicationDirPath() + QStringLiteral("/updater.pl")};
+        QStringList expected{option, perl, updaterPath()};
         if (upgrade)
             expected << QStringLiteral("--upgrade");
         expected << QStringLiteral("--installer") << updateFile;
@@ -112,6 +134,8 @@ private Q_SLOTS:
     }
 
 private:
+    static QString updaterPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/updater.pl"); }
+
     QString installScript(const QString& name, const QByteArray& body)
     {
         const QString path = myBin.filePath(name);

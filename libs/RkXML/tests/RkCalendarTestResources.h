@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "RkDirectoryConfig.h"
+#include "RkLocaleAndTranslationManager.h"
 
 namespace RkCalendarTestResources {
 
@@ -169,7 +170,9 @@ inline QString install()
         writeFile(root + "/calendarentries/de_DE.xml", germanCalendarEntries());
         writeFile(root + "/calendarentries/de_CH.xml", swissCalendarEntries());
         writeFile(root + "/moonphases.xml", moonPhaseFile());
+        // The program speaks German, as in Germany (the test run's own settings).
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        RkLocaleAndTranslationManager::instance()->setLocale(QStringLiteral("de-DE"));
         RkDirectoryConfig::instance()->setUseWriteableResourceDir(false);
         RkDirectoryConfig::instance()->setResourcePath(root);
     }

@@ -73,6 +73,22 @@ private Q_SLOTS:
                  QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r/>\n"));
     }
 
+    void elementBuilders()
+    {
+        QDomDocument document;
+        QDomElement root = RkXMLBuilder::buildRootElement(document, "root");
+        const QDomElement empty = RkXMLBuilder::buildDomElement(root, "empty", QString());
+        QCOMPARE(empty.childNodes().size(), 1);
+        QVERIFY(empty.firstChild().isText());
+        const QDomElement flag = RkXMLBuilder::buildDomElement(root, "flag", "on", false);
+        QCOMPARE(flag.attribute("on"), QStringLiteral("no"));
+        const QDomElement named = RkXMLBuilder::buildDomElement(root, "named", "id", "x1");
+        QCOMPARE(named.attribute("id"), QStringLiteral("x1"));
+        QVERIFY(RkXMLBuilder::buildDomElement(root, "image", QImage()).childNodes().isEmpty());
+        QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("image"));
+        QCOMPARE(document.documentElement(), root);
+    }
+
     void attributeWriters()
     {
         QDomDocument document;
@@ -163,6 +179,8 @@ private Q_SLOTS:
         QTest::newRow("self closing") << QByteArray("<?xml version=\"1.0\"?>\n<root/>\n") << true;
         QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\n<root>\n<value>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz") << false;
         QTest::newRow("no tag") << QByteArray("just text") << false;
+        QTest::newRow("name starts anew") << QByteArray("<<root>\n</root>") << true;
+        QTest::newRow("other closing name") << QByteArray("<root>\n<a>x</a>\n</rot>") << false;
     }
     void isProbablyXML()
     {

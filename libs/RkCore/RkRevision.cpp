@@ -1,0 +1,7 @@
+#include "RkRevision.h"
+
+QDebug operator<<(QDebug debug, const RkRevision& revision)
+{
+    debug << QString::number(revision.value());
+    return debug;
+}

@@ -1,0 +1,5 @@
+#include "RkSimplePersonList.h"
+
+RkSimplePersonList::RkSimplePersonList() = default;
+
+RkSimplePersonList::~RkSimplePersonList() = default;

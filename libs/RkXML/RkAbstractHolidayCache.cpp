@@ -1,0 +1,3 @@
+#include "RkAbstractHolidayCache.h"
+
+RkAbstractHolidayCache::~RkAbstractHolidayCache() = default;
