@@ -1,6 +1,20 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
+
+// Whether a setting's new value equals its current one. Qt counts any two
+// missing files as equal, so file settings compare by path instead.
+template <class T>
+bool rkConfigValuesEqual(const T& a, const T& b)
+{
+    return a == b;
+}
+
+inline bool rkConfigValuesEqual(const QFileInfo& a, const QFileInfo& b)
+{
+    return a.absoluteFilePath() == b.absoluteFilePath();
+}
 
 // One named setting: its current value, the value used when the store holds
 // nothing, the key it is stored under and whether it lives in the group of
@@ -23,7 +37,7 @@ public:
     // Assigns only a different value; true exactly when it assigned.
     bool setValue(const T& value)
     {
-        if (myValue == value)
+        if (rkConfigValuesEqual(myValue, value))
             return false;
         myValue = value;
         return true;

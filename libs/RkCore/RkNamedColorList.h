@@ -13,7 +13,9 @@ public:
     using QList<RkNamedColor>::QList;
     RkNamedColorList() = default;
     RkNamedColorList(const RkNamedColorList&) = default;
+    RkNamedColorList(RkNamedColorList&&) = default;
     RkNamedColorList& operator=(const RkNamedColorList&) = default;
+    RkNamedColorList& operator=(RkNamedColorList&&) = default;
     virtual ~RkNamedColorList();
 };
 

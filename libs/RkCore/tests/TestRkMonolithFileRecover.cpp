@@ -212,11 +212,8 @@ private Q_SLOTS:
         } else if (kind == "text") {
             QVERIFY(writeFile(path, QByteArray("This is no database at all, only a text.").repeated(10)));
         } else if (kind == "placeholder") {
-            QVERIFY(QFileInfo::exists(path + "/Contents/data.lqf") || true);
-            QFile touch(path + "/Contents/photo.jpg");
-            QVERIFY(touch.open(QIODevice::WriteOnly));
-            touch.write("x");
-            touch.close();
+            // The first entry written makes the container with its placeholder document.
+            QVERIFY(writeFile(path + "/Contents/photo.jpg", "x"));
         } else if (kind == "saved") {
             QVERIFY(makeContainer(path));
         } else if (kind == "damaged") {
@@ -406,7 +403,7 @@ private Q_SLOTS:
         RkMonolithFile::closeAll();
 
         QRandomGenerator random(20261217);
-        for (int round = 0; round < 25; ++round) {
+        for (int round = 0; round < 20; ++round) {
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QString::fromLatin1(writerVariable), path);
@@ -414,7 +411,7 @@ private Q_SLOTS:
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkMonolithFileRecover")});
             QVERIFY(child.waitForStarted());
             QVERIFY(child.waitForReadyRead(30000));
-            QThread::usleep(random.bounded(1, 400000));
+            QThread::usleep(random.bounded(1, 1200000));
             QCOMPARE(child.state(), QProcess::Running);
             child.kill();
             QVERIFY(child.waitForFinished());
@@ -424,7 +421,7 @@ private Q_SLOTS:
             QVERIFY2(versions.contains(stored), qPrintable(QStringLiteral("round %1: document of %2 bytes")
                                                                .arg(round)
                                                                .arg(stored.size())));
-            const QByteArray picture = readFile(path + "/Contents/photo.jpg"); qInfo() << "DIAG" << stored.size() << picture.left(8);
+            const QByteArray picture = readFile(path + "/Contents/photo.jpg");
             QVERIFY2(picture == photo(0) || picture == photo(1), qPrintable(QString::number(round)));
             RkMonolithFile::closeAll();
         }

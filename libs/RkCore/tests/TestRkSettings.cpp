@@ -173,6 +173,16 @@ private Q_SLOTS:
         QCOMPARE(item.defaultValue(), 3);
     }
 
+    void fileItemsChangeBetweenMissingFiles()
+    {
+        // Two files that do not exist are still two different settings.
+        RkConfigItem<QFileInfo> item(QStringLiteral("log"), QFileInfo(QDir::homePath() + QStringLiteral("/none/run.log")));
+        QVERIFY(item.setValue(QFileInfo(QDir::homePath() + QStringLiteral("/other/run.log"))));
+        QCOMPARE(item.value().fileName(), QStringLiteral("run.log"));
+        QVERIFY(item.value().absoluteFilePath().endsWith(QStringLiteral("/other/run.log")));
+        QVERIFY(!item.setValue(QFileInfo(QDir::homePath() + QStringLiteral("/other/run.log"))));
+    }
+
     void intReading_data()
     {
         QTest::addColumn<QString>("stored");

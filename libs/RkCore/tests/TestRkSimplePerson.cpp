@@ -24,7 +24,7 @@ private Q_SLOTS:
         QVERIFY(!RkSimplePerson().getField(RkSimplePersonField(5)).isValid());
 
         // Empty values are entries too.
-        const RkSimplePerson empty(QString(), QString(), QDateTime(), QUuid());
+        const RkSimplePerson empty{QString(), QString(), QDateTime(), QUuid()};
         QVERIFY(empty.getField(FirstName).isValid());
         QVERIFY(empty != RkSimplePerson());
         QVERIFY(RkSimplePerson().getUuid().isNull());

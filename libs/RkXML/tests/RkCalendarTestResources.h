@@ -169,6 +169,9 @@ inline QString install()
         writeFile(root + "/international/CalendarWeekNames.xml", calendarWeekNames());
         writeFile(root + "/calendarentries/de_DE.xml", germanCalendarEntries());
         writeFile(root + "/calendarentries/de_CH.xml", swissCalendarEntries());
+        // Files without a "country": these languages have no holiday data either.
+        writeFile(root + "/calendarentries/fr_FR.xml", "<calendarentries/>");
+        writeFile(root + "/calendarentries/nl_NL.xml", "<calendarentries><nationwide/></calendarentries>");
         writeFile(root + "/moonphases.xml", moonPhaseFile());
         // The program speaks German, as in Germany (the test run's own settings).
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

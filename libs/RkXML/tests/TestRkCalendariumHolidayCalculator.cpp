@@ -70,8 +70,10 @@ private Q_SLOTS:
 
     void languagesAndProvinces()
     {
-        // English is a calendar language without an entries file.
+        // English is a calendar language without an entries file; French and Dutch
+        // have files without a country.
         QCOMPARE(calculator()->availableLanguages().size(), 2);
+        QVERIFY(calculator()->availableProvinces(RkLocale(QLocale::French, QLocale::France)).isEmpty());
         QVERIFY(calculator()->availableLanguages().contains(germany));
         QCOMPARE(calculator()->availableProvinces(germany), QStringList({"Bayern", "Berlin", "Sachsen"}));
         QCOMPARE(calculator()->availableProvinces(RkLocale(QLocale::German, QLocale::Switzerland)),

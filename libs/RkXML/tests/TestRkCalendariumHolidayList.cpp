@@ -63,6 +63,11 @@ private Q_SLOTS:
     {
         QTest::ignoreMessage(QtInfoMsg, "Tag:  \"2025-05-01\" :  \"Tag der Arbeit\"  :  \"free\"");
         RkCalendariumHoliday(may1, "Tag der Arbeit", HOLIDAY_FREE).dump();
+        // A list frames its entries; an entry without a kind writes the default keyword.
+        QTest::ignoreMessage(QtInfoMsg, "start");
+        QTest::ignoreMessage(QtInfoMsg, "Tag:  \"2025-05-02\" :  \"\"  :  \"NO_HOLIDAY\"");
+        QTest::ignoreMessage(QtInfoMsg, " end");
+        RkCalendariumHolidayList({RkCalendariumHoliday(may2, NO_HOLIDAY)}).dump();
     }
 
     void filters()

@@ -1,0 +1,9 @@
+#include "RkSquish.h"
+
+#include <QObject>
+
+void RkSquish::setObjectName(QObject* object, const QString& name)
+{
+    if (object)
+        object->setObjectName(name);
+}

@@ -1,0 +1,487 @@
+#include "RkSVGNormalizer.h"
+
+#include <QDebug>
+#include <QQueue>
+
+#include "RkXMLParser.h"
+
+namespace {
+const QString STR_SVG = QStringLiteral("svg");
+const QString STR_G = QStringLiteral("g");
+const QString STR_DEFS = QStringLiteral("defs");
+const QString STR_USE = QStringLiteral("use");
+const QString STR_ID = QStringLiteral("id");
+const QString STR_XLINK_HREF = QStringLiteral("xlink:href");
+const QString STR_HASH = QStringLiteral("#");
+const QString STR_DATA_URI = QStringLiteral("data:");
+const QString STR_TRANSFORM = QStringLiteral("transform");
+const QString STR_VEBO_LAYERTYPE = QStringLiteral("vebo:layertype");
+const QString STR_RENDER = QStringLiteral("render");
+const QString STR_VEBO_MERGED = QStringLiteral("vebo:merged");
+const QString STR_CAL_EMBED = QStringLiteral("vebo:cal_embed");
+const QString STR_MARK_CAL_EMBED = QStringLiteral("vebo:mark_cal_embed");
+const QString STR_MARK_TEXT_AREA = QStringLiteral("vebo:textarea");
+const QString STR_TRUE = QStringLiteral("true");
+const QString STR_CLASS = QStringLiteral("class");
+const QString STR_FILL_RULE = QStringLiteral("fill-rule");
+const QString STR_TEXT = QStringLiteral("text");
+const QString STR_HOLIDAY = QStringLiteral("holiday");
+const QString STR_HOLIDAYS = QStringLiteral("holidays");
+const QString STR_FILL = QStringLiteral("fill");
+const QString STR_STYLE = QStringLiteral("style");
+const QString STR_STYLE_FILL = QStringLiteral("fill:");
+const QString STR_COLOR_BLACK = QStringLiteral("#000000");
+const QString STR_PATH = QStringLiteral("path");
+const QString STR_D = QStringLiteral("d");
+const QString STR_Z = QStringLiteral("z");
+const QString STR_WIDTH = QStringLiteral("width");
+const QString STR_HEIGHT = QStringLiteral("height");
+const QString STR_X = QStringLiteral("x");
+const QString STR_Y = QStringLiteral("y");
+const QString STR_RECT = QStringLiteral("rect");
+const QString STR_METADATA = QStringLiteral("metadata");
+const QString STR_VEBO_TEMPLATE = QStringLiteral("vebo:template");
+const QString STR_VEBO_ROTATION = QStringLiteral("vebo:rotation");
+const QString STR_VEBO_PRODUCTION = QStringLiteral("vebo:production");
+const QString STR_VEBO_LOGO = QStringLiteral("vebo:logo");
+const QString STR_BACKGROUND_CLASS = QStringLiteral("vebo:background_class");
+const QString STR_BACKGROUND_FILL = QStringLiteral("vebo:background_fill");
+const QString STR_LOGO_BACKGROUND = QStringLiteral("logo_background");
+const QString STR_LOGO_FOREGROUND = QStringLiteral("logo_foreground");
+
+bool isSvgNode(const QDomNode& node)
+{
+    return node.nodeName().compare(STR_SVG, Qt::CaseInsensitive) == 0;
+}
+
+// Numbers in written transforms: six significant digits, as "%g" prints them.
+QString formatNumber(double value)
+{
+    return QString::asprintf("%g", value);
+}
+
+// True when the cleaned absolute path lies inside the folder (or below it),
+// also after symbolic links are resolved.
+bool liesInside(const QString& path, const QString& folderPath)
+{
+    const QString prefix = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
+    if (!path.startsWith(prefix))
+        return false;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return true;
+    const QString canonicalFolder = QFileInfo(folderPath).canonicalFilePath();
+    const QString canonicalFile = file.canonicalFilePath();
+    if (canonicalFolder.isEmpty() || canonicalFile.isEmpty())
+        return false;
+    const QString canonicalPrefix =
+        canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder : canonicalFolder + QLatin1Char('/');
+    return canonicalFile.startsWith(canonicalPrefix);
+}
+} // namespace
+
+const QStringList RkSVGNormalizer::myClosedShapeGraphicsElements{
+    QStringLiteral("ellipse"), QStringLiteral("circle"), QStringLiteral("polygon"), QStringLiteral("rect")};
+
+QDomDocument RkSVGNormalizer::prepareDomDocument(const QDomDocument& templateDocument, const QFileInfo& templateFile,
+                                                 const QDomDocument& logo)
+{
+    QDomDocument result = templateDocument;
+    makeAbsoluteHRefs(result, templateFile.absoluteDir());
+    removeComments(result.documentElement());
+    expandUseTags(result);
+    removeGsWithoutLayerType(result);
+    result = normalize(result);
+    removeElementsWithoutChilds(result, {STR_G});
+    mergeLayertypeRenderWithNoCalEmbed(result);
+    replaceLogo(result, logo);
+    applyProductionRotation(result);
+    return result;
+}
+
+void RkSVGNormalizer::makeAbsoluteHRefs(QDomNode node, const QDir& folder)
+{
+    const QString folderPath = QDir::cleanPath(folder.absolutePath());
+    QQueue<QDomNode> queue;
+    queue.enqueue(node);
+    while (!queue.isEmpty()) {
+        const QDomNode current = queue.dequeue();
+        if (current.isElement()) {
+            QDomElement element = current.toElement();
+            const QString reference = element.attribute(STR_XLINK_HREF);
+            // "#id" names something in this document (a group for "use", a
+            // gradient, a path) and embedded data is no file: neither is a path.
+            if (!reference.isEmpty() && !reference.startsWith(STR_HASH) && !reference.startsWith(STR_DATA_URI)) {
+                const QString absolute = QDir::cleanPath(folder.absoluteFilePath(reference));
+                if (liesInside(absolute, folderPath)) {
+                    element.setAttribute(STR_XLINK_HREF, absolute);
+                } else {
+                    // A template may only use files of its own folder.
+                    qWarning() << "-- SVG reference outside the template folder dropped:" << reference;
+                    element.removeAttribute(STR_XLINK_HREF);
+                }
+            }
+            if (element.hasAttribute(STR_CLASS))
+                element.removeAttribute(STR_FILL_RULE);
+        }
+        for (QDomNode child = current.firstChild(); !child.isNull(); child = child.nextSibling())
+            queue.enqueue(child);
+    }
+}
+
+void RkSVGNormalizer::removeComments(QDomElement element)
+{
+    QQueue<QDomNode> queue;
+    queue.enqueue(element);
+    while (!queue.isEmpty()) {
+        QDomNode current = queue.dequeue();
+        if (current.isComment()) {
+            current.parentNode().removeChild(current);
+        } else if (current.isText() && current.nodeValue().trimmed().isEmpty()) {
+            current.parentNode().removeChild(current);
+        } else {
+            for (QDomNode child = current.firstChild(); !child.isNull(); child = child.nextSibling())
+                queue.enqueue(child);
+        }
+    }
+}
+
+void RkSVGNormalizer::expandUseTags(QDomDocument& document)
+{
+    QDomElement root = document.documentElement();
+    QDomElement defs = root.firstChildElement(STR_DEFS);
+
+    QHash<QString, QDomElement> groupsById;
+    for (QDomElement group = defs.firstChildElement(STR_G); !group.isNull(); group = group.nextSiblingElement(STR_G))
+        groupsById.insert(group.attribute(STR_ID), group);
+
+    for (QDomElement child = root.firstChildElement(STR_G); !child.isNull(); child = child.nextSiblingElement(STR_G))
+        expandUse(child, groupsById);
+
+    if (defs.isNull())
+        return;
+    // The groups are now inlined where they were used. Everything else of
+    // "defs" (gradients, patterns, clip paths, masks, filters, markers) is
+    // still referenced from the drawing and stays; an emptied "defs" goes.
+    QDomElement group = defs.firstChildElement(STR_G);
+    while (!group.isNull()) {
+        QDomElement next = group.nextSiblingElement(STR_G);
+        defs.removeChild(group);
+        group = next;
+    }
+    if (!defs.hasChildNodes())
+        root.removeChild(defs);
+}
+
+void RkSVGNormalizer::expandUse(QDomElement& element, const QHash<QString, QDomElement>& groupsById)
+{
+    if (element.nodeName() == STR_USE) {
+        const QString key = element.attribute(STR_XLINK_HREF).mid(1);
+        const QDomElement target = groupsById.value(key);
+        for (QDomElement child = target.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            element.appendChild(child.cloneNode(true));
+        element.setTagName(STR_G);
+        element.removeAttribute(STR_XLINK_HREF);
+        element.removeAttribute(STR_WIDTH);
+        element.removeAttribute(STR_HEIGHT);
+        element.removeAttribute(STR_X);
+        element.removeAttribute(STR_Y);
+        return;
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        expandUse(child, groupsById);
+}
+
+void RkSVGNormalizer::removeGsWithoutLayerType(QDomNode node)
+{
+    if (node.isElement() && node.toElement().hasAttribute(STR_VEBO_LAYERTYPE)) {
+        // A layer: lifted next to the outermost group that encloses it, its
+        // transform made the chain of the enclosing transforms. Its own content
+        // is never visited, so a layer inside a layer stays inside it.
+        QDomElement group = node.toElement();
+        if (group.nodeName() != STR_G)
+            return;
+        QList<QDomElement> chain;
+        for (QDomNode current = group; current.isElement() && current.nodeName() == STR_G;
+             current = current.parentNode())
+            chain.prepend(current.toElement());
+        const QDomElement top = chain.first();
+        if (top == group)
+            return;
+        QDomNode holder = top.parentNode();
+        QStringList transforms;
+        for (const QDomElement& member : std::as_const(chain))
+            transforms.append(member.attribute(STR_TRANSFORM));
+        group.setAttribute(STR_TRANSFORM, transforms.join(QLatin1Char(' ')));
+        holder.insertBefore(group, top);
+        return;
+    }
+    QList<QDomNode> children;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        children.append(child);
+    for (const QDomNode& child : std::as_const(children))
+        removeGsWithoutLayerType(child);
+}
+
+QDomDocument RkSVGNormalizer::normalize(const QDomDocument& source)
+{
+    const QDomDocumentType sourceType = source.doctype();
+    // A document type without a name is not written; an empty name gives a
+    // document to append to without one.
+    QDomDocument target = sourceType.isNull() || sourceType.name().isEmpty()
+                              ? QDomDocument(QString())
+                              : QDomDocument(sourceType.cloneNode(true).toDocumentType());
+
+    for (QDomNode node = source.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isDocumentType())
+            continue; // taken over with the document itself
+        if (isSvgNode(node)) {
+            QDomNode svg = target.importNode(node, false);
+            target.appendChild(svg);
+            descendRecursive(source, target, node, svg);
+            break;
+        }
+        target.appendChild(target.importNode(node, true));
+    }
+    return target;
+}
+
+QDomNode RkSVGNormalizer::descendRecursive(const QDomDocument& source, QDomDocument& target,
+                                           const QDomNode& sourceNode, QDomNode targetNode)
+{
+    for (QDomNode child = sourceNode.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement() && RkXMLParser::boolAttribute(child.toElement(), STR_CAL_EMBED, false)) {
+            // The calendar embed goes alone into a fresh copy of the branch down
+            // to here; what follows it goes into a second fresh copy.
+            QList<QDomNode> chain;
+            QDomNode svg = targetNode;
+            while (!svg.isNull() && !isSvgNode(svg)) {
+                chain.prepend(svg);
+                svg = svg.parentNode();
+            }
+            if (!svg.isNull()) {
+                QDomNode parent = svg;
+                for (const QDomNode& member : std::as_const(chain)) {
+                    QDomNode copy = member.cloneNode(false);
+                    if (copy.nodeName() == STR_G && copy.toElement().attribute(STR_VEBO_LAYERTYPE) == STR_RENDER)
+                        copy.toElement().setAttribute(STR_MARK_CAL_EMBED, STR_TRUE);
+                    parent.appendChild(copy);
+                    parent = copy;
+                }
+                parent.appendChild(target.importNode(child, true));
+
+                parent = svg;
+                for (const QDomNode& member : std::as_const(chain)) {
+                    QDomNode copy = member.cloneNode(false);
+                    parent.appendChild(copy);
+                    parent = copy;
+                }
+                targetNode = parent;
+                continue;
+            }
+        }
+        QDomNode copy = target.importNode(child, false);
+        targetNode.appendChild(copy);
+        targetNode = descendRecursive(source, target, child, copy);
+    }
+    return targetNode.parentNode();
+}
+
+void RkSVGNormalizer::removeElementsWithoutChilds(QDomNode node, const QList<QString>& elementNames)
+{
+    QDomNode child = node.firstChild();
+    while (!child.isNull()) {
+        const QDomNode next = child.nextSibling();
+        removeElementsWithoutChilds(child, elementNames);
+        child = next;
+    }
+    if (!node.hasChildNodes() && elementNames.contains(node.nodeName()))
+        node.parentNode().removeChild(node);
+}
+
+bool RkSVGNormalizer::isMergableLayertype(QDomElement& element)
+{
+    return element.nodeName() == STR_G && element.attribute(STR_VEBO_LAYERTYPE) == STR_RENDER &&
+           element.attribute(STR_MARK_CAL_EMBED) != STR_TRUE &&
+           element.elementsByTagName(STR_MARK_TEXT_AREA).isEmpty();
+}
+
+void RkSVGNormalizer::mergeLayertypeRenderWithNoCalEmbed(QDomDocument& document)
+{
+    QDomElement root = document.documentElement();
+    QList<QDomElement> groups;
+    for (QDomElement group = root.firstChildElement(STR_G); !group.isNull(); group = group.nextSiblingElement(STR_G))
+        groups.append(group);
+
+    qsizetype index = 0;
+    while (index < groups.size()) {
+        if (!isMergableLayertype(groups[index])) {
+            ++index;
+            continue;
+        }
+        qsizetype end = index + 1;
+        while (end < groups.size() && isMergableLayertype(groups[end]))
+            ++end;
+        const qsizetype length = end - index;
+        if (length >= 2) {
+            QDomElement merged = document.createElement(STR_G);
+            merged.setAttribute(STR_VEBO_LAYERTYPE, STR_RENDER);
+            merged.setAttribute(STR_VEBO_MERGED, QString::number(length));
+            root.insertBefore(merged, groups[index]);
+            for (qsizetype i = index; i < end; ++i) {
+                groups[i].removeAttribute(STR_VEBO_LAYERTYPE);
+                merged.appendChild(groups[i]);
+            }
+        }
+        index = end;
+    }
+}
+
+void RkSVGNormalizer::copyAttribute(const QDomElement& from, const QString& name, QDomElement& to,
+                                    const QString& nameInTarget)
+{
+    if (from.hasAttribute(name))
+        to.setAttribute(nameInTarget.isEmpty() ? name : nameInTarget, from.attribute(name));
+}
+
+void RkSVGNormalizer::maybeSetAttribute(QDomElement& element, const QString& name, const QString& value)
+{
+    if (value.isEmpty())
+        element.removeAttribute(name);
+    else
+        element.setAttribute(name, value);
+}
+
+void RkSVGNormalizer::replaceLogo(QDomDocument document, const QDomDocument& logo)
+{
+    if (logo.isNull())
+        return;
+    const QDomNodeList boxes = document.elementsByTagName(STR_VEBO_LOGO);
+    if (boxes.isEmpty())
+        return;
+    const QDomElement box = boxes.item(boxes.size() - 1).toElement();
+
+    QDomElement layer = document.createElement(STR_G);
+    layer.setAttribute(STR_VEBO_LAYERTYPE, STR_RENDER);
+    document.documentElement().appendChild(layer);
+
+    QDomElement outer = document.createElement(STR_G);
+    copyAttribute(box, STR_TRANSFORM, outer, QString());
+
+    const QString boxClass = box.attribute(STR_CLASS);
+    const QString backgroundClass = box.attribute(STR_BACKGROUND_CLASS);
+    const QString boxFill = box.attribute(STR_FILL);
+    const QString backgroundFill = box.attribute(STR_BACKGROUND_FILL);
+
+    QDomElement background = document.createElement(STR_RECT);
+    copyAttribute(box, STR_BACKGROUND_FILL, background, STR_FILL);
+    copyAttribute(box, STR_BACKGROUND_CLASS, background, STR_CLASS);
+    copyAttribute(box, STR_HEIGHT, background, QString());
+    copyAttribute(box, STR_WIDTH, background, QString());
+    outer.appendChild(background);
+
+    // The logo keeps its aspect and fits into the box, anchored at its origin.
+    const QDomElement logoRoot = logo.documentElement();
+    const double logoWidth = RkXMLParser::doubleAttribute(logoRoot, STR_WIDTH, 0.0);
+    const double logoHeight = RkXMLParser::doubleAttribute(logoRoot, STR_HEIGHT, 0.0);
+    const double boxWidth = RkXMLParser::doubleAttribute(box, STR_WIDTH, 0.0);
+    const double boxHeight = RkXMLParser::doubleAttribute(box, STR_HEIGHT, 0.0);
+    const double widthRatio = boxWidth / logoWidth;
+    const double heightRatio = boxHeight / logoHeight;
+    const double scale = heightRatio < widthRatio ? heightRatio : widthRatio;
+
+    QDomElement inner = document.createElement(STR_G);
+    inner.setAttribute(STR_TRANSFORM, QStringLiteral("scale(%1)").arg(formatNumber(scale)));
+
+    for (QDomNode child = logoRoot.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        QDomNode imported = document.importNode(child, true);
+        if (imported.isElement()) {
+            // Not yet in the tree: the walk stays inside the imported node.
+            for (QDomElement element = imported.toElement(); !element.isNull();
+                 element = RkXMLParser::nextElement(element, QDomElement())) {
+                const QString elementClass = element.attribute(STR_CLASS);
+                if (elementClass == STR_LOGO_BACKGROUND) {
+                    maybeSetAttribute(element, STR_CLASS, backgroundClass);
+                    maybeSetAttribute(element, STR_FILL, backgroundFill);
+                } else if (elementClass == STR_LOGO_FOREGROUND) {
+                    maybeSetAttribute(element, STR_CLASS, boxClass);
+                    maybeSetAttribute(element, STR_FILL, boxFill);
+                }
+            }
+        }
+        inner.appendChild(imported);
+    }
+    outer.appendChild(inner);
+    layer.appendChild(outer);
+}
+
+void RkSVGNormalizer::applyProductionRotation(QDomDocument document)
+{
+    QDomElement root = document.documentElement();
+    const QDomElement metadata = root.firstChildElement(STR_METADATA);
+    const QDomElement rotation =
+        metadata.firstChildElement(STR_VEBO_TEMPLATE).firstChildElement(STR_VEBO_ROTATION);
+    const double angle = RkXMLParser::doubleAttribute(rotation, STR_VEBO_PRODUCTION, 0.0);
+    if (angle == 0.0)
+        return;
+    const double width = RkXMLParser::doubleAttribute(root, STR_WIDTH, 1.0);
+    const double height = RkXMLParser::doubleAttribute(root, STR_HEIGHT, 1.0);
+    // A rotation about the centre of the page.
+    const QString rotate = QStringLiteral("rotate(%1 %2 %3)")
+                               .arg(formatNumber(angle), formatNumber(width / 2), formatNumber(height / 2));
+    for (QDomElement element = metadata.nextSiblingElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        const QString transform = element.attribute(STR_TRANSFORM);
+        element.setAttribute(STR_TRANSFORM, transform.isEmpty() ? rotate : rotate + QLatin1Char(' ') + transform);
+    }
+}
+
+void RkSVGNormalizer::setDefaultFillAttribute(QDomNode& node)
+{
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (hasFillInstruction(child))
+            continue;
+        if (setFillInstruction(child))
+            continue;
+        setDefaultFillAttribute(child);
+    }
+}
+
+bool RkSVGNormalizer::hasFillInstruction(const QDomElement& element)
+{
+    return !element.attribute(STR_FILL).isEmpty() ||
+           element.attribute(STR_STYLE).contains(STR_STYLE_FILL, Qt::CaseInsensitive);
+}
+
+bool RkSVGNormalizer::setFillInstruction(QDomElement& element)
+{
+    if (!isClosedShapeGraphicsElement(element))
+        return false;
+    element.setAttribute(STR_FILL, STR_COLOR_BLACK);
+    return true;
+}
+
+bool RkSVGNormalizer::isClosedShapeGraphicsElement(const QDomElement& element)
+{
+    const QString name = element.nodeName();
+    if (name.compare(STR_PATH, Qt::CaseInsensitive) == 0)
+        return element.attribute(STR_D).contains(STR_Z, Qt::CaseInsensitive);
+    return myClosedShapeGraphicsElements.contains(name, Qt::CaseInsensitive);
+}
+
+bool RkSVGNormalizer::hasHolidayClasses(const QDomNode& node)
+{
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        if (element.tagName() == STR_TEXT) {
+            const QString elementClass = element.attribute(STR_CLASS);
+            if (elementClass == STR_HOLIDAY || elementClass == STR_HOLIDAYS)
+                return true;
+        }
+    }
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (hasHolidayClasses(child))
+            return true;
+    }
+    return false;
+}
