@@ -95,3 +95,62 @@ const QList<RkMultiColorConfig*>& RkMultiColorConfig::allConfigurations()
     }
     return *theConfigurations;
 }
+
+namespace {
+QSet<RkMultiColorConfig> configurationsWithFading(int lowestFading)
+{
+    QSet<RkMultiColorConfig> configurations;
+    for (int hue = 0; hue < 360; hue += 30)
+        for (int fading = lowestFading; fading < lowestFading + 3; ++fading)
+            configurations.insert(RkMultiColorConfig(hue, fading));
+    return configurations;
+}
+} // namespace
+
+QSet<RkMultiColorConfig> RkMultiColorConfig::classicalConfigurations()
+{
+    return configurationsWithFading(0);
+}
+
+QSet<RkMultiColorConfig> RkMultiColorConfig::configurations2021()
+{
+    return configurationsWithFading(3);
+}
+
+QImage RkMultiColorConfig::convertImage(const QImage& image) const
+{
+    if (!isValid())
+        return image;
+    return myFading < 3 ? convertImageClassic(image) : convertImage2021(image);
+}
+
+QImage RkMultiColorConfig::convertImageClassic(const QImage& image) const
+{
+    return recolour(image, 1.0, myFading);
+}
+
+QImage RkMultiColorConfig::convertImage2021(const QImage& image) const
+{
+    return recolour(image, calcluateDampingFactor(measureMaxSaturation(image)), 0);
+}
+
+QImage RkMultiColorConfig::recolour(const QImage& image, double saturationFactor, int saturationShift) const
+{
+    // Pixels are read as 32-bit values; a narrower source is widened first and
+    // the result brought back to the source's format.
+    const bool wide = image.depth() == 32;
+    QImage result = wide ? image.copy() : image.convertToFormat(QImage::Format_ARGB32);
+    const int hue = myHue % 360;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb pixel = row[x];
+            int h = 0, s = 0, v = 0;
+            QColor(qRed(pixel), qGreen(pixel), qBlue(pixel)).getHsv(&h, &s, &v);
+            const int saturation =
+                std::clamp(int(std::floor((s >> saturationShift) * saturationFactor)), 0, 255);
+            row[x] = QColor::fromHsv(hue, saturation, v).rgb();
+        }
+    }
+    return wide ? result : result.convertToFormat(image.format());
+}

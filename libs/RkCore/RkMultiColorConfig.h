@@ -4,6 +4,7 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QList>
+#include <QSet>
 
 #include "RkCoreExport.h"
 
@@ -41,7 +42,22 @@ public:
     // 0 ... 5), created once for the process and never freed.
     static const QList<RkMultiColorConfig*>& allConfigurations();
 
+    // The classical configurations: hue 0, 30, ..., 330 with fading 0, 1 or 2.
+    static QSet<RkMultiColorConfig> classicalConfigurations();
+    // The configurations of 2021: hue 0, 30, ..., 330 with fading 3, 4 or 5.
+    static QSet<RkMultiColorConfig> configurations2021();
+
+    // The image recoloured with this configuration (opaque; the source's
+    // transparency is lost). An invalid configuration returns the image unchanged.
+    QImage convertImage(const QImage& image) const;
+    // Hue set, saturation shifted right by the fading, value kept.
+    QImage convertImageClassic(const QImage& image) const;
+    // Hue set, saturation scaled so that the most saturated pixel gets 180, 90 or 45.
+    QImage convertImage2021(const QImage& image) const;
+
 private:
+    QImage recolour(const QImage& image, double saturationFactor, int saturationShift) const;
+
     qint32 myHue;
     qint32 myFading;
 };
