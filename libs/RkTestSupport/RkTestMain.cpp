@@ -42,6 +42,10 @@ int main(int argc, char** argv)
     }
     QFile::setPermissions(QString::fromLocal8Bit(root + "/.runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // No test talks to the user's desktop session or the machine's services by
+    // accident; tests that need a bus start their own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/.runtime/no-session-bus");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root + "/.runtime/no-system-bus");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
