@@ -74,6 +74,14 @@ QStringList uniqueKeys(const QStringList& first, const QStringList& second)
     return keys;
 }
 
+// A part file closed in good order is read-only for its owner; it is made
+// writable again so that it can go.
+void removePartFile(const QFileInfo& file)
+{
+    QFile::setPermissions(file.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(file.absoluteFilePath());
+}
+
 } // namespace
 
 RkLogger::RkLogger()
@@ -190,11 +198,9 @@ QString RkLogger::censor(const QString& theText) const
 
 QByteArray RkLogger::encode(const QString& theText) const
 {
-    QByteArray bytes = theText.toLatin1();
-    if (!myPlainMode)
-        for (char& byte : bytes)
-            byte = char(~byte);
-    return bytes;
+    // Flipping every bit is its own inverse: encoding is decoding.
+    const QByteArray bytes = theText.toLatin1();
+    return myPlainMode ? bytes : decode(bytes);
 }
 
 void RkLogger::writeToStream(const QString& theText)
@@ -758,21 +764,17 @@ void RkLogger::accumulateLogFiles()
     QMutexLocker lock(&myFileMutex);
     QList<QFileInfo> files;
     for (const QFileInfo& file : listOfValidLogfiles()) {
-        if (file.size() == 0) {
-            QFile::setPermissions(file.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QFile::remove(file.absoluteFilePath());
-        } else {
+        if (file.size() == 0)
+            removePartFile(file);
+        else
             files.append(file);
-        }
     }
     if (files.isEmpty())
         return;
     if (!addFilesToMainZip(files))
         return;
-    for (const QFileInfo& file : std::as_const(files)) {
-        QFile::setPermissions(file.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile::remove(file.absoluteFilePath());
-    }
+    for (const QFileInfo& file : std::as_const(files))
+        removePartFile(file);
 }
 
 bool RkLogger::copyLogTo(const QFileInfo& theTarget)

@@ -29,6 +29,24 @@ bool isNoMinimum(double value)
 {
     return fuzzyEqual(value, RkRectangle::NO_MINIMUM);
 }
+
+// The offset of one edge, cut so that the side keeps its minimum length. The far
+// edge (right, bottom) lengthens the side as it moves on, the near edge shortens it.
+double limitedEdgeOffset(double offset, double length, double minimum, bool farEdge)
+{
+    if (isNoMinimum(minimum))
+        return offset;
+    if (farEdge)
+        return minimum > length + offset ? minimum - length : offset;
+    return minimum > length - offset ? length - minimum : offset;
+}
+
+QPointF limitedCornerOffset(const QSizeF& size, const QSizeF& minimum, const QPointF& offset, bool rightEdge,
+                            bool bottomEdge)
+{
+    return QPointF(limitedEdgeOffset(offset.x(), size.width(), minimum.width(), rightEdge),
+                   limitedEdgeOffset(offset.y(), size.height(), minimum.height(), bottomEdge));
+}
 } // namespace
 
 RkRectangle::RkRectangle() : myMinimumSize(NO_MINIMUM, NO_MINIMUM) {}
@@ -254,56 +272,28 @@ void RkRectangle::moveCornerAndAdjustCenter(const RkRectangleVertex& vertex, con
 
 bool RkRectangle::resizeTopLeft(const QPointF& offset)
 {
-    QPointF d = offset;
-    const double w = myRectangle.width();
-    const double h = myRectangle.height();
-    const QSizeF& m = myMinimumSize;
-    if (!isNoMinimum(m.width()) && m.width() > w - d.x())
-        d.setX(w - m.width());
-    if (!isNoMinimum(m.height()) && m.height() > h - d.y())
-        d.setY(h - m.height());
+    const QPointF d = limitedCornerOffset(myRectangle.size(), myMinimumSize, offset, false, false);
     moveCornerAndAdjustCenter(TopLeft, d);
     return fuzzyEqual(d, offset);
 }
 
 bool RkRectangle::resizeTopRight(const QPointF& offset)
 {
-    QPointF d = offset;
-    const double w = myRectangle.width();
-    const double h = myRectangle.height();
-    const QSizeF& m = myMinimumSize;
-    if (!isNoMinimum(m.width()) && m.width() > w + d.x())
-        d.setX(m.width() - w);
-    if (!isNoMinimum(m.height()) && m.height() > h - d.y())
-        d.setY(h - m.height());
+    const QPointF d = limitedCornerOffset(myRectangle.size(), myMinimumSize, offset, true, false);
     moveCornerAndAdjustCenter(TopRight, d);
     return fuzzyEqual(d, offset);
 }
 
 bool RkRectangle::resizeBottomRight(const QPointF& offset)
 {
-    QPointF d = offset;
-    const double w = myRectangle.width();
-    const double h = myRectangle.height();
-    const QSizeF& m = myMinimumSize;
-    if (!isNoMinimum(m.width()) && m.width() > w + d.x())
-        d.setX(m.width() - w);
-    if (!isNoMinimum(m.height()) && m.height() > h + d.y())
-        d.setY(m.height() - h);
+    const QPointF d = limitedCornerOffset(myRectangle.size(), myMinimumSize, offset, true, true);
     moveCornerAndAdjustCenter(BottomRight, d);
     return fuzzyEqual(d, offset);
 }
 
 bool RkRectangle::resizeBottomLeft(const QPointF& offset)
 {
-    QPointF d = offset;
-    const double w = myRectangle.width();
-    const double h = myRectangle.height();
-    const QSizeF& m = myMinimumSize;
-    if (!isNoMinimum(m.width()) && m.width() > w - d.x())
-        d.setX(w - m.width());
-    if (!isNoMinimum(m.height()) && m.height() > h + d.y())
-        d.setY(m.height() - h);
+    const QPointF d = limitedCornerOffset(myRectangle.size(), myMinimumSize, offset, false, true);
     moveCornerAndAdjustCenter(BottomLeft, d);
     return fuzzyEqual(d, offset);
 }

@@ -116,6 +116,10 @@ QString RkResourceFile::suffix() const
 
 QString RkResourceFile::subPath() const
 {
+    // The partner's and version's own files, and the box styles, are kept per language.
+    if (isKeyAccountAndVersionDependent() || value() == RESOURCE_FILE_BOXSTYLES)
+        return RkDirectoryName::name(DIRECTORY_LOCALES) + QLatin1Char('/')
+            + RkLocaleAndTranslationManager::instance()->name();
     switch (value()) {
     case RESOURCE_FILE_APPEARANCE:
     case RESOURCE_FILE_ROZAVODERUVEVUR_CONFIG:
@@ -135,18 +139,6 @@ QString RkResourceFile::subPath() const
         return QStringLiteral("icons/shipment");
     case RESOURCE_FILE_CALENDAR_ENTRIES:
         return QStringLiteral("calendarentries");
-    case RESOURCE_FILE_DELIVERYTIMES:
-    case RESOURCE_FILE_GENERIC_PARTNERCODE_KEYACCOUNT:
-    case RESOURCE_FILE_GENERIC_KEYACCOUNTS:
-    case RESOURCE_FILE_ORDERINGDETAILS:
-    case RESOURCE_FILE_PNPARTICLES:
-    case RESOURCE_FILE_PRICES:
-    case RESOURCE_FILE_PRODUCTS:
-    case RESOURCE_FILE_RESOURCES:
-    case RESOURCE_FILE_TERMS:
-    case RESOURCE_FILE_BOXSTYLES:
-        return RkDirectoryName::name(DIRECTORY_LOCALES) + QLatin1Char('/')
-            + RkLocaleAndTranslationManager::instance()->name();
     case RESOURCE_FILE_STARTSCREEN_DATA:
     case RESOURCE_FILE_STARTSCREEN_DEBUG_DATA:
     case RESOURCE_FILE_STARTSCREEN_INDEX:
@@ -178,17 +170,10 @@ bool RkResourceFile::isKeyAccountAndVersionDependent() const
 
 bool RkResourceFile::canBeWritten() const
 {
+    if (isKeyAccountAndVersionDependent())
+        return true;
     switch (value()) {
     case RESOURCE_FILE_FONTS_X11:
-    case RESOURCE_FILE_DELIVERYTIMES:
-    case RESOURCE_FILE_GENERIC_PARTNERCODE_KEYACCOUNT:
-    case RESOURCE_FILE_GENERIC_KEYACCOUNTS:
-    case RESOURCE_FILE_ORDERINGDETAILS:
-    case RESOURCE_FILE_PNPARTICLES:
-    case RESOURCE_FILE_PRICES:
-    case RESOURCE_FILE_PRODUCTS:
-    case RESOURCE_FILE_RESOURCES:
-    case RESOURCE_FILE_TERMS:
     case RESOURCE_FILE_PNPARTICLE_FILENAMES:
     case RESOURCE_FILE_OSM_CONFIG:
     case RESOURCE_FILE_ADDRESS_LAYOUTS:

@@ -51,6 +51,46 @@ QString decryptPassword(const QString& cipherText)
 {
     return RkCrypto().decryptDES(cipherText);
 }
+
+// An empty name stands for "no group": the program's group is named only for
+// program-dependent entries, the inner group only where the caller has one.
+void beginGroups(QSettings* store, const QString& programGroup, const QString& group)
+{
+    if (!programGroup.isEmpty())
+        store->beginGroup(programGroup);
+    if (!group.isEmpty())
+        store->beginGroup(group);
+}
+
+void endGroups(QSettings* store, const QString& programGroup, const QString& group)
+{
+    if (!group.isEmpty())
+        store->endGroup();
+    if (!programGroup.isEmpty())
+        store->endGroup();
+}
+
+void storeValue(QSettings* store, const QString& programGroup, const QString& key, const QVariant& value)
+{
+    beginGroups(store, programGroup, QString());
+    store->setValue(key, value);
+    endGroups(store, programGroup, QString());
+}
+
+// Dates and times are kept as ISO text; a missing entry gives the default,
+// written back first where the caller asks for it.
+template <typename T>
+T readIsoEntry(RkSettings& settings, const QString& key, const T& defaultValue, bool writeIfMissing,
+               bool programDependent)
+{
+    const QString text = settings.value(key, QString(), programDependent);
+    if (text.isEmpty()) {
+        if (writeIfMissing)
+            settings.writeEntry(key, defaultValue, false);
+        return defaultValue;
+    }
+    return T::fromString(text, Qt::ISODate);
+}
 } // namespace
 
 RkSettings::RkSettings(QObject* parent) : QObject(parent) {}
@@ -173,30 +213,17 @@ QHash<QString, QString> RkSettings::allRegistryEntries()
 
 QVariant RkSettings::readVariant(const QString& key, const QVariant& defaultValue, bool programDependent)
 {
-    QSettings* store = settings();
-    if (programDependent) {
-        store->beginGroup(programNameIntern());
-        const QVariant found = store->value(key);
-        store->endGroup();
-        if (found.isValid())
-            return found;
-    }
-    return store->value(key, defaultValue);
+    return readVariant(key, QString(), defaultValue, programDependent);
 }
 
 QVariant RkSettings::readVariant(const QString& key, const QString& group, const QVariant& defaultValue,
                                  bool programDependent)
 {
     QSettings* store = settings();
-    if (programDependent)
-        store->beginGroup(programNameIntern());
-    if (!group.isEmpty())
-        store->beginGroup(group);
+    const QString programGroup = programDependent ? programNameIntern() : QString();
+    beginGroups(store, programGroup, group);
     const QVariant found = store->value(key);
-    if (!group.isEmpty())
-        store->endGroup();
-    if (programDependent)
-        store->endGroup();
+    endGroups(store, programGroup, group);
     if (found.isValid())
         return found;
     return store->value(key, defaultValue);
@@ -272,25 +299,13 @@ RkDistance RkSettings::readDistance(const QString& key, const RkDistanceUnit& un
 QDate RkSettings::readDateEntry(const QString& key, const QDate& defaultValue, bool writeIfMissing,
                                 bool programDependent)
 {
-    const QString text = value(key, QString(), programDependent);
-    if (text.isEmpty()) {
-        if (writeIfMissing)
-            writeEntry(key, defaultValue, false);
-        return defaultValue;
-    }
-    return QDate::fromString(text, Qt::ISODate);
+    return readIsoEntry(*this, key, defaultValue, writeIfMissing, programDependent);
 }
 
 QDateTime RkSettings::readDateTimeEntry(const QString& key, const QDateTime& defaultValue, bool writeIfMissing,
                                         bool programDependent)
 {
-    const QString text = value(key, QString(), programDependent);
-    if (text.isEmpty()) {
-        if (writeIfMissing)
-            writeEntry(key, defaultValue, false);
-        return defaultValue;
-    }
-    return QDateTime::fromString(text, Qt::ISODate);
+    return readIsoEntry(*this, key, defaultValue, writeIfMissing, programDependent);
 }
 
 QNetworkProxy RkSettings::readProxyEntry(const QString& key, const QNetworkProxy& defaultValue,
@@ -361,14 +376,7 @@ void RkSettings::writeEntry(const QString& key, const QString& text, bool progra
     QMutexLocker locker(&myMutex);
     if (value(key, QString(), programDependent) == text)
         return;
-    QSettings* store = settings();
-    if (programDependent) {
-        store->beginGroup(programGroup);
-        store->setValue(key, text);
-        store->endGroup();
-    } else {
-        store->setValue(key, text);
-    }
+    storeValue(settings(), programGroup, key, text);
 }
 
 void RkSettings::writeEntry(const QString& key, const char* text, bool programDependent)
@@ -456,14 +464,7 @@ void RkSettings::writeEntry(const QString& key, const QByteArray& bytes, bool pr
     QMutexLocker locker(&myMutex);
     if (readByteArrayEntry(key, programDependent) == bytes)
         return;
-    QSettings* store = settings();
-    if (programDependent) {
-        store->beginGroup(programGroup);
-        store->setValue(key, bytes);
-        store->endGroup();
-    } else {
-        store->setValue(key, bytes);
-    }
+    storeValue(settings(), programGroup, key, bytes);
 }
 
 void RkSettings::writeEntry(const QString& key, const QStringList& list, bool programDependent)
@@ -471,14 +472,7 @@ void RkSettings::writeEntry(const QString& key, const QStringList& list, bool pr
     const QStringList stored = readStringListEntry(key, programDependent);
     if (stored.size() == list.size() && std::equal(stored.cbegin(), stored.cend(), list.cbegin()))
         return;
-    QSettings* store = settings();
-    if (programDependent) {
-        store->beginGroup(programNameIntern());
-        store->setValue(key, list);
-        store->endGroup();
-    } else {
-        store->setValue(key, list);
-    }
+    storeValue(settings(), programDependent ? programNameIntern() : QString(), key, list);
 }
 
 void RkSettings::writeEntry(const QString& key, const QVariant& variant, bool programDependent)
@@ -489,14 +483,7 @@ void RkSettings::writeEntry(const QString& key, const QVariant& variant, bool pr
     QMutexLocker locker(&myMutex);
     if (readVariant(key, QVariant(), programDependent) == variant)
         return;
-    QSettings* store = settings();
-    if (programDependent) {
-        store->beginGroup(programGroup);
-        store->setValue(key, variant);
-        store->endGroup();
-    } else {
-        store->setValue(key, variant);
-    }
+    storeValue(settings(), programGroup, key, variant);
 }
 
 void RkSettings::writeEntry(const QString& key, int number, const QString& group, bool programDependent)
@@ -506,15 +493,9 @@ void RkSettings::writeEntry(const QString& key, int number, const QString& group
     const QString programGroup = programDependent ? programNameIntern() : QString();
     QMutexLocker locker(&myMutex);
     QSettings* store = settings();
-    if (programDependent)
-        store->beginGroup(programGroup);
-    if (!group.isEmpty())
-        store->beginGroup(group);
+    beginGroups(store, programGroup, group);
     store->setValue(key, number);
-    if (!group.isEmpty())
-        store->endGroup();
-    if (programDependent)
-        store->endGroup();
+    endGroups(store, programGroup, group);
 }
 
 // A password is kept only enciphered. Without user name the user field stays
@@ -630,13 +611,10 @@ void RkSettings::load(RkConfigItem<QNetworkProxy>* item)
 void RkSettings::load(RkConfigItem<QHash<QString, int>>* item)
 {
     QSettings* store = settings();
-    if (item->isProgramDependent())
-        store->beginGroup(programNameIntern());
-    store->beginGroup(item->key());
+    const QString programGroup = item->isProgramDependent() ? programNameIntern() : QString();
+    beginGroups(store, programGroup, item->key());
     const QStringList keys = store->childKeys();
-    store->endGroup();
-    if (item->isProgramDependent())
-        store->endGroup();
+    endGroups(store, programGroup, item->key());
     QHash<QString, int> hash;
     for (const QString& key : keys)
         hash.insert(key, readNumEntry(key, 0, item->key(), item->isProgramDependent()));

@@ -14,6 +14,18 @@ void warnParseError(const QString& theName, int theLine, int theColumn, const QS
                                 .arg(theColumn)
                                 .arg(theMessage);
 }
+
+// Text and raw bytes are parsed alike: a failure is warned about with its place,
+// which is also handed back for a closer report.
+template <typename Content>
+bool parseInto(QDomDocument& document, const QString& theName, const Content& theContent, int& line, int& column)
+{
+    QString message;
+    if (document.setContent(theContent, false, &message, &line, &column))
+        return true;
+    warnParseError(theName, line, column, message);
+    return false;
+}
 } // namespace
 
 QDomDocument RkXMLLoader::loadDocument(const QFileInfo& file)
@@ -45,13 +57,11 @@ QString RkXMLLoader::readFileContent(QFile& file)
 QDomDocument RkXMLLoader::parse(const QString& theName, const QString& theContent)
 {
     QDomDocument document;
-    QString message;
     int line = 0;
     int column = 0;
-    if (document.setContent(theContent, false, &message, &line, &column))
+    if (parseInto(document, theName, theContent, line, column))
         return document;
 
-    warnParseError(theName, line, column, message);
     QString content = theContent;
     content.replace(QLatin1Char('\t'), QLatin1Char(' '));
     const QStringList lines = content.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
@@ -64,11 +74,7 @@ QDomDocument RkXMLLoader::parse(const QString& theName, const QString& theConten
 QDomDocument RkXMLLoader::parse(const QString& theName, const QByteArray& theContent)
 {
     QDomDocument document;
-    QString message;
     int line = 0;
     int column = 0;
-    if (document.setContent(theContent, false, &message, &line, &column))
-        return document;
-    warnParseError(theName, line, column, message);
-    return QDomDocument();
+    return parseInto(document, theName, theContent, line, column) ? document : QDomDocument();
 }

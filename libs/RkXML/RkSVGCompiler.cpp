@@ -284,7 +284,7 @@ void RkSVGCompiler::insertCurrentCss()
     QString standardText = cache->cssString(myStandardCss);
     if (standardText.isEmpty() && !myStandardCss.isEmpty()) {
         const QString patched = patchedCssPath(myStandardCss, myCss);
-        qWarning() << "patching missing css path to: " << patched;
+        qWarning().noquote().nospace() << "patching missing css path to: " << patched;
         standardText = cache->cssString(patched);
     }
     const QString customText = cache->cssString(myCustomCss);

@@ -225,12 +225,15 @@ void RkSVGNormalizer::removeGsWithoutLayerType(QDomNode node)
 
 QDomDocument RkSVGNormalizer::normalize(const QDomDocument& source)
 {
+    // A copy of the source's document type. Qt's clone of a document type
+    // loses its public and system identifiers, so it is made afresh; the
+    // internal subset has done its work when the source was parsed. A type
+    // without a name is not written: an empty name gives a document without one.
     const QDomDocumentType sourceType = source.doctype();
-    // A document type without a name is not written; an empty name gives a
-    // document to append to without one.
     QDomDocument target = sourceType.isNull() || sourceType.name().isEmpty()
                               ? QDomDocument(QString())
-                              : QDomDocument(sourceType.cloneNode(true).toDocumentType());
+                              : QDomDocument(QDomImplementation().createDocumentType(
+                                    sourceType.name(), sourceType.publicId(), sourceType.systemId()));
 
     for (QDomNode node = source.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isDocumentType())

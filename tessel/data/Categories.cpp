@@ -21,18 +21,12 @@ std::string Categories::label(Labels label)
 
 std::vector<Categories::Labels> Categories::labels()
 {
-    std::vector<Labels> result;
-    for (int i = 0; i < labelCount; ++i)
-        result.push_back(static_cast<Labels>(i));
-    return result;
+    return labelsUpTo<Labels>(labelCount);
 }
 
 std::map<Categories::Labels, float> Categories::values() const
 {
-    std::map<Labels, float> result;
-    for (const auto& [position, value] : entries())
-        result.emplace(static_cast<Labels>(position), value);
-    return result;
+    return valuesByLabel<Labels>();
 }
 
 std::vector<std::string> Categories::labelNames() const

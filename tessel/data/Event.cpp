@@ -28,22 +28,12 @@ std::optional<Coordinate> Event::coordinate() const
 
 int64_t Event::startTimestamp() const
 {
-    if (myMediaItems.empty())
-        return 0;
-    int64_t result = myMediaItems.front()->timestamp();
-    for (const MediaItemPtr& item : myMediaItems)
-        result = std::min(result, item->timestamp());
-    return result;
+    return earliestTimestamp(myMediaItems);
 }
 
 int64_t Event::endTimestamp() const
 {
-    if (myMediaItems.empty())
-        return 0;
-    int64_t result = myMediaItems.front()->timestamp();
-    for (const MediaItemPtr& item : myMediaItems)
-        result = std::max(result, item->timestamp());
-    return result;
+    return latestTimestamp(myMediaItems);
 }
 
 bool Event::operator==(const Event& other) const
@@ -71,8 +61,7 @@ std::string Event::toString() const
 
 bool hasCoordinate(const Event& event)
 {
-    return std::any_of(event.mediaItems().begin(), event.mediaItems().end(),
-                       [](const MediaItemPtr& item) { return item->coordinate().has_value(); });
+    return anyHasCoordinate(event.mediaItems());
 }
 
 bool isAtHome(const Event& event, const std::optional<Coordinate>& home)

@@ -1,8 +1,5 @@
 #include "data/ImageQualityRating.h"
 
-#include <bit>
-#include <cmath>
-
 #include "util/internal/Hashing.h"
 #include "util/internal/NumberText.h"
 #include "util/internal/Text.h"
@@ -10,14 +7,6 @@
 namespace tessel::data {
 
 using namespace util::internal;
-
-namespace {
-    [[maybe_unused]] bool sameBits(double a, double b)
-    {
-        return hashDouble(a) == hashDouble(b)
-            && (std::isnan(a) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b));
-    }
-} // namespace
 
 ImageQualityRating::ImageQualityRating(float score, float sharpnessRating, float noiseRating, float textureRating,
     float jpegRating, float resolutionRating, bool detailed, ImageQualitySmiley qualityScore,

@@ -1,5 +1,7 @@
 #include "data/MediaItem.h"
 
+#include <algorithm>
+
 #include "util/internal/Hashing.h"
 #include "util/internal/Text.h"
 
@@ -29,6 +31,32 @@ std::string listText(const std::vector<MediaItemPtr>& items)
     for (const MediaItemPtr& item : items)
         texts.push_back(item->toString());
     return util::internal::joinList(texts);
+}
+
+int64_t earliestTimestamp(const std::vector<MediaItemPtr>& items)
+{
+    if (items.empty())
+        return 0;
+    int64_t result = items.front()->timestamp();
+    for (const MediaItemPtr& item : items)
+        result = std::min(result, item->timestamp());
+    return result;
+}
+
+int64_t latestTimestamp(const std::vector<MediaItemPtr>& items)
+{
+    if (items.empty())
+        return 0;
+    int64_t result = items.front()->timestamp();
+    for (const MediaItemPtr& item : items)
+        result = std::max(result, item->timestamp());
+    return result;
+}
+
+bool anyHasCoordinate(const std::vector<MediaItemPtr>& items)
+{
+    return std::any_of(items.begin(), items.end(),
+                       [](const MediaItemPtr& item) { return item->coordinate().has_value(); });
 }
 
 } // namespace tessel::data

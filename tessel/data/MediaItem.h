@@ -41,5 +41,10 @@ using MediaItemPtr = std::shared_ptr<const MediaItem>;
 TESSEL_EXPORT bool listEquals(const std::vector<MediaItemPtr>& a, const std::vector<MediaItemPtr>& b);
 TESSEL_EXPORT int32_t listHash(const std::vector<MediaItemPtr>& items);
 TESSEL_EXPORT std::string listText(const std::vector<MediaItemPtr>& items);
+// The earliest and the latest timestamp of the items; 0 without items.
+TESSEL_EXPORT int64_t earliestTimestamp(const std::vector<MediaItemPtr>& items);
+TESSEL_EXPORT int64_t latestTimestamp(const std::vector<MediaItemPtr>& items);
+// True when at least one item has a coordinate.
+TESSEL_EXPORT bool anyHasCoordinate(const std::vector<MediaItemPtr>& items);
 
 } // namespace tessel::data

@@ -33,22 +33,12 @@ std::optional<Coordinate> Moment::coordinate() const
 
 int64_t Moment::startTimestamp() const
 {
-    if (myMediaItems.empty())
-        return 0;
-    int64_t result = myMediaItems.front()->timestamp();
-    for (const MediaItemPtr& item : myMediaItems)
-        result = std::min(result, item->timestamp());
-    return result;
+    return earliestTimestamp(myMediaItems);
 }
 
 int64_t Moment::endTimestamp() const
 {
-    if (myMediaItems.empty())
-        return 0;
-    int64_t result = myMediaItems.front()->timestamp();
-    for (const MediaItemPtr& item : myMediaItems)
-        result = std::max(result, item->timestamp());
-    return result;
+    return latestTimestamp(myMediaItems);
 }
 
 int64_t Moment::medianTimestamp() const
@@ -77,8 +67,7 @@ std::string Moment::toString() const
 
 bool hasCoordinate(const Moment& moment)
 {
-    return std::any_of(moment.mediaItems().begin(), moment.mediaItems().end(),
-                       [](const MediaItemPtr& item) { return item->coordinate().has_value(); });
+    return anyHasCoordinate(moment.mediaItems());
 }
 
 } // namespace tessel::data

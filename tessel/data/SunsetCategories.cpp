@@ -21,18 +21,12 @@ std::string SunsetCategories::label(Labels label)
 
 std::vector<SunsetCategories::Labels> SunsetCategories::labels()
 {
-    std::vector<Labels> result;
-    for (int i = 0; i < labelCount; ++i)
-        result.push_back(static_cast<Labels>(i));
-    return result;
+    return labelsUpTo<Labels>(labelCount);
 }
 
 std::map<SunsetCategories::Labels, float> SunsetCategories::values() const
 {
-    std::map<Labels, float> result;
-    for (const auto& [position, value] : entries())
-        result.emplace(static_cast<Labels>(position), value);
-    return result;
+    return valuesByLabel<Labels>();
 }
 
 std::vector<std::string> SunsetCategories::labelNames() const

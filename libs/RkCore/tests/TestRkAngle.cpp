@@ -2,13 +2,11 @@
 #include <QtMath>
 
 #include "RkAngle.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
-bool near(const QPointF& a, const QPointF& b)
-{
-    return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9;
-}
+using RkTestHelpers::near;
 } // namespace
 
 class TestRkAngle : public QObject

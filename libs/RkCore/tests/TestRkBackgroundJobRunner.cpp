@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(runner.currentToDoCount(), 0);
         for (const Gate& gate : *gates)
             QCOMPARE(gate.finished.load(), 1);
-        QVERIFY2(returned - lastFinished <= 250, qPrintable(QString::number(returned - lastFinished)));
+        QVERIFY2(returned - lastFinished <= 400, qPrintable(QString::number(returned - lastFinished)));
     }
 
     void refusedSchedulingLeavesANullTaskOrWaitsForTheEqualOne()

@@ -7,6 +7,7 @@
 #include "RkKeyAccount.h"
 #include "RkLocaleAndTranslationManager.h"
 #include "RkPlatformIndependent.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 #include "RkVersionConfig.h"
 
@@ -23,12 +24,7 @@ QString appData()
     return RkPlatformIndependent::instance()->appData().absolutePath();
 }
 
-bool writeFile(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using RkTestHelpers::writeFile;
 
 void setAge(const QString& path, int seconds)
 {

@@ -5,6 +5,7 @@
 #include "RkDirectoryConfig.h"
 #include "RkKeyAccount.h"
 #include "RkPlatformIndependent.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -13,12 +14,7 @@ RkDirectoryConfig* config()
     return RkDirectoryConfig::instance();
 }
 
-bool writeFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
+using RkTestHelpers::writeFile;
 
 QStringList paths(const QList<QDir>& folders)
 {

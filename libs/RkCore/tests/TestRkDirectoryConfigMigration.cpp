@@ -4,6 +4,7 @@
 #include "RkDirectoryConfig.h"
 #include "RkKeyAccount.h"
 #include "RkPlatformIndependent.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -12,12 +13,7 @@ RkDirectoryConfig* config()
     return RkDirectoryConfig::instance();
 }
 
-bool writeFile(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using RkTestHelpers::writeFile;
 
 QByteArray readFile(const QString& path)
 {

@@ -5,22 +5,12 @@
 
 #include "RkErrorHistory.h"
 #include "RkFileHandler.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
-void write(const QString& path, const QByteArray& content = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using RkTestHelpers::readAll;
+using RkTestHelpers::writeFile;
 } // namespace
 
 class TestRkFileHandler : public QObject
@@ -39,7 +29,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(at(QStringLiteral("a/b/c"))).isDir());
         QVERIFY(RkFileHandler::mkPath(QDir(at(QStringLiteral("a/b")))));
 
-        write(at(QStringLiteral("blocker")));
+        QVERIFY(writeFile(at(QStringLiteral("blocker"))));
         RkErrorHistory history;
         QVERIFY(!RkFileHandler::mkPath(at(QStringLiteral("blocker/sub")), &history));
         QCOMPARE(history.toStringList(ERROR_TYPE_MASK_ALL).size(), 1);
@@ -49,31 +39,31 @@ private Q_SLOTS:
 
     void copyFileOntoItselfLeavesIt()
     {
-        write(at(QStringLiteral("self.txt")), "keep");
+        QVERIFY(writeFile(at(QStringLiteral("self.txt")), "keep"));
         QVERIFY(RkFileHandler::copyFile(QFileInfo(at(QStringLiteral("self.txt"))),
                                         QFileInfo(at(QStringLiteral("./self.txt")))));
-        QCOMPARE(read(at(QStringLiteral("self.txt"))), QByteArray("keep"));
+        QCOMPARE(readAll(at(QStringLiteral("self.txt"))), QByteArray("keep"));
     }
 
     void copyFileReplacesAndCreatesFolders()
     {
-        write(at(QStringLiteral("src.txt")), "new");
-        write(at(QStringLiteral("dst.txt")), "old");
+        QVERIFY(writeFile(at(QStringLiteral("src.txt")), "new"));
+        QVERIFY(writeFile(at(QStringLiteral("dst.txt")), "old"));
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("löscht bereits vorhandene Datei %1 weil sie überschrieben werden soll.")
                                                           .arg(at(QStringLiteral("dst.txt")))));
         QVERIFY(RkFileHandler::copyFile(QFileInfo(at(QStringLiteral("src.txt"))), QFileInfo(at(QStringLiteral("dst.txt")))));
-        QCOMPARE(read(at(QStringLiteral("dst.txt"))), QByteArray("new"));
+        QCOMPARE(readAll(at(QStringLiteral("dst.txt"))), QByteArray("new"));
 
         QVERIFY(RkFileHandler::copyFile(QFileInfo(at(QStringLiteral("src.txt"))),
                                         QFileInfo(at(QStringLiteral("deep/er/dst.txt")))));
-        QCOMPARE(read(at(QStringLiteral("deep/er/dst.txt"))), QByteArray("new"));
+        QCOMPARE(readAll(at(QStringLiteral("deep/er/dst.txt"))), QByteArray("new"));
     }
 
     void copyFileFailures()
     {
-        write(at(QStringLiteral("src.txt")), "new");
+        QVERIFY(writeFile(at(QStringLiteral("src.txt")), "new"));
         // A folder with content where the target file must go cannot be removed.
-        write(at(QStringLiteral("dir.txt/inside")));
+        QVERIFY(writeFile(at(QStringLiteral("dir.txt/inside"))));
         RkErrorHistory history;
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Kann nicht kopieren, weil zu überschreibende Datei %1 nicht gelöscht werden konn.")
                                                           .arg(at(QStringLiteral("dir.txt")))));
@@ -89,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(missing.toStringList(ERROR_TYPE_MASK_ALL).size(), 1);
 
         // The target's folder cannot be made: a file stands in the way.
-        write(at(QStringLiteral("plain")));
+        QVERIFY(writeFile(at(QStringLiteral("plain"))));
         RkErrorHistory blocked;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(">>> .*plain/x.txt failed")));
         QVERIFY(!RkFileHandler::copyFile(QFileInfo(at(QStringLiteral("src.txt"))), QFileInfo(at(QStringLiteral("plain/x.txt"))), &blocked));
@@ -98,12 +88,12 @@ private Q_SLOTS:
 
     void copyTreeSkipsCvsAndHidden()
     {
-        write(at(QStringLiteral("tree/a.jpg")));
-        write(at(QStringLiteral("tree/b.txt")));
-        write(at(QStringLiteral("tree/.hidden.jpg")));
-        write(at(QStringLiteral("tree/sub/c.jpg")));
-        write(at(QStringLiteral("tree/sub/deeper/d.JPG")));
-        write(at(QStringLiteral("tree/CVS/e.jpg")));
+        QVERIFY(writeFile(at(QStringLiteral("tree/a.jpg"))));
+        QVERIFY(writeFile(at(QStringLiteral("tree/b.txt"))));
+        QVERIFY(writeFile(at(QStringLiteral("tree/.hidden.jpg"))));
+        QVERIFY(writeFile(at(QStringLiteral("tree/sub/c.jpg"))));
+        QVERIFY(writeFile(at(QStringLiteral("tree/sub/deeper/d.JPG"))));
+        QVERIFY(writeFile(at(QStringLiteral("tree/CVS/e.jpg"))));
         QVERIFY(QFile::link(at(QStringLiteral("tree/sub")), at(QStringLiteral("tree/link"))));
 
         RkFileHandler handler;
@@ -126,7 +116,7 @@ private Q_SLOTS:
     void cancellingTheProgressStopsTheCopy()
     {
         for (const char* name : {"a", "b", "c"})
-            write(at(QStringLiteral("tree/%1.txt").arg(QLatin1String(name))));
+            QVERIFY(writeFile(at(QStringLiteral("tree/%1.txt").arg(QLatin1String(name)))));
         RkFileHandler handler;
         QProgressDialog progress;
         // Delivered when the copy lets events through after its first file.
@@ -137,10 +127,10 @@ private Q_SLOTS:
 
     void recursiveRemove()
     {
-        write(at(QStringLiteral("gone/a.txt")));
-        write(at(QStringLiteral("gone/jpg")));
-        write(at(QStringLiteral("gone/sub/b.jpg")));
-        write(at(QStringLiteral("outside/keep.txt")));
+        QVERIFY(writeFile(at(QStringLiteral("gone/a.txt"))));
+        QVERIFY(writeFile(at(QStringLiteral("gone/jpg"))));
+        QVERIFY(writeFile(at(QStringLiteral("gone/sub/b.jpg"))));
+        QVERIFY(writeFile(at(QStringLiteral("outside/keep.txt"))));
         QVERIFY(QFile::link(at(QStringLiteral("outside")), at(QStringLiteral("gone/sub/link"))));
         RkFileHandler::recursiveRemove(QDir(at(QStringLiteral("gone"))), true);
         QVERIFY(QFileInfo(at(QStringLiteral("gone"))).isDir());
@@ -151,8 +141,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(at(QStringLiteral("gone"))));
 
         // A hidden file stays, and with it its folders.
-        write(at(QStringLiteral("held/sub/.hidden")));
-        write(at(QStringLiteral("held/visible")));
+        QVERIFY(writeFile(at(QStringLiteral("held/sub/.hidden"))));
+        QVERIFY(writeFile(at(QStringLiteral("held/visible"))));
         RkFileHandler::recursiveRemove(at(QStringLiteral("held")));
         QVERIFY(QFileInfo::exists(at(QStringLiteral("held/sub/.hidden"))));
         QVERIFY(!QFileInfo::exists(at(QStringLiteral("held/visible"))));
@@ -169,7 +159,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Konnte Datei nicht öffnen: .*missing ")));
         QVERIFY(RkFileHandler::readBinaryFile(QFileInfo(at(QStringLiteral("missing")))).isEmpty());
 
-        write(at(QStringLiteral("lines.txt")), "eins\nzwei\r\ndrei äöü");
+        QVERIFY(writeFile(at(QStringLiteral("lines.txt")), "eins\nzwei\r\ndrei äöü"));
         QCOMPARE(RkFileHandler::readTextFile(QFileInfo(at(QStringLiteral("lines.txt")))),
                  (QStringList{"eins", "zwei", QStringLiteral("drei äöü")}));
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Could not open file %1").arg(at(QStringLiteral("missing")))));
@@ -178,13 +168,13 @@ private Q_SLOTS:
 
     void htmlSourcesPointIntoTheFolder()
     {
-        write(at(QStringLiteral("h/page.html")), "<img src=\"img/a.png\">\n<img src=  \"b.png\"><a href=\"x\">");
+        QVERIFY(writeFile(at(QStringLiteral("h/page.html")), "<img src=\"img/a.png\">\n<img src=  \"b.png\"><a href=\"x\">"));
         RkFileHandler handler;
         const QString html = handler.readHtmlFile(QFileInfo(at(QStringLiteral("h/page.html"))));
         QCOMPARE(html, QStringLiteral("<img src=\"%1/img/a.png\">\n<img src=\"%1/b.png\"><a href=\"x\">").arg(at(QStringLiteral("h"))));
 
         // A folder name that looks like a group reference stays as it is.
-        write(at(QStringLiteral("\\1/p.html")), "<img src=\"a.png\">");
+        QVERIFY(writeFile(at(QStringLiteral("\\1/p.html")), "<img src=\"a.png\">"));
         QCOMPARE(handler.readHtmlFile(QFileInfo(at(QStringLiteral("\\1/p.html")))),
                  QStringLiteral("<img src=\"%1/a.png\">").arg(at(QStringLiteral("\\1"))));
     }

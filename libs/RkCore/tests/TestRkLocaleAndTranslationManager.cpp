@@ -11,6 +11,7 @@
 #include "RkGeneralSettings.h"
 #include "RkKeyAccount.h"
 #include "RkLocaleAndTranslationManager.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -55,13 +56,7 @@ QString translatedHello()
     return QCoreApplication::translate("Test", "Hello");
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using RkTestHelpers::writeFile;
 
 } // namespace
 
@@ -82,7 +77,7 @@ class TestRkLocaleAndTranslationManager : public QObject
         if (country)
             xml += QStringLiteral("<country>%1</country>").arg(country);
         xml += QStringLiteral("</keyaccount>");
-        writeFile(myResources.filePath(QStringLiteral("config/keyaccount.xml")), xml.toUtf8());
+        QVERIFY(writeFile(myResources.filePath(QStringLiteral("config/keyaccount.xml")), xml.toUtf8()));
     }
 
 private Q_SLOTS:
@@ -94,19 +89,19 @@ private Q_SLOTS:
         RkKeyAccount::instance()->reload();
 
         // The shipped translations of the default language: one good, one broken.
-        writeFile(myResources.filePath(QStringLiteral("international/zep_de.qm")), translationFile(QStringLiteral("Hallo")));
-        writeFile(myResources.filePath(QStringLiteral("international/broken_de.qm")), "not a translation");
+        QVERIFY(writeFile(myResources.filePath(QStringLiteral("international/zep_de.qm")), translationFile(QStringLiteral("Hallo"))));
+        QVERIFY(writeFile(myResources.filePath(QStringLiteral("international/broken_de.qm")), "not a translation"));
 
         // The languages archive: French (a bare code), Austrian German and files
         // of the default language that must not be used while it is current.
         QTemporaryDir content;
-        writeFile(content.filePath(QStringLiteral("fr/international/zep_fr.qm")), translationFile(QStringLiteral("Bonjour")));
-        writeFile(content.filePath(QStringLiteral("fr/startscreen/html/b.html")), "<p>b</p>");
-        writeFile(content.filePath(QStringLiteral("fr/startscreen/html/a.html")), "<p>a</p>");
-        writeFile(content.filePath(QStringLiteral("fr/vurerode/thematictranslations/thematic_translations_fr_FR.ts")),
-                  "<TS/>");
-        writeFile(content.filePath(QStringLiteral("de_AT/international/kaputt.qm")), "kaputt");
-        writeFile(content.filePath(QStringLiteral("de/startscreen/html/a.html")), "<p>de</p>");
+        QVERIFY(writeFile(content.filePath(QStringLiteral("fr/international/zep_fr.qm")), translationFile(QStringLiteral("Bonjour"))));
+        QVERIFY(writeFile(content.filePath(QStringLiteral("fr/startscreen/html/b.html")), "<p>b</p>"));
+        QVERIFY(writeFile(content.filePath(QStringLiteral("fr/startscreen/html/a.html")), "<p>a</p>"));
+        QVERIFY(writeFile(content.filePath(QStringLiteral("fr/vurerode/thematictranslations/thematic_translations_fr_FR.ts")),
+                          "<TS/>"));
+        QVERIFY(writeFile(content.filePath(QStringLiteral("de_AT/international/kaputt.qm")), "kaputt"));
+        QVERIFY(writeFile(content.filePath(QStringLiteral("de/startscreen/html/a.html")), "<p>de</p>"));
         QVERIFY(JlCompress::compressDir(archivePath(), content.path(), true));
 
         // A stored language that the archive does not offer.

@@ -10,6 +10,7 @@
 
 #include "RkGeneralSettings.h"
 #include "RkLogMessageHandler.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -43,13 +44,7 @@ private:
     int mySaved = -1;
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using RkTestHelpers::readAll;
 
 // The lines of a log that follow the last line containing the marker.
 QStringList linesAfter(const QByteArray& log, const QString& marker)

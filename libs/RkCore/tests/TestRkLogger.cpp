@@ -15,24 +15,13 @@
 #include "RkLogger.h"
 #include "RkPlatformIndependent.h"
 #include "RkSettings.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using RkTestHelpers::readAll;
+using RkTestHelpers::writeFile;
 
 QString tempDir()
 {
@@ -459,11 +448,11 @@ private Q_SLOTS:
         // An instance counts as running while it holds a file of the data folder open.
         QFile holder(temp.absoluteFilePath(QStringLiteral("held-open.lqf")));
         QVERIFY(holder.open(QIODevice::WriteOnly));
-        writeFile(running, RkLogger::decode("running"));
-        writeFile(crashed, RkLogger::decode("crashed"));
-        writeFile(closed, RkLogger::decode("closed"));
-        writeFile(empty, QByteArray());
-        writeFile(foreign, RkLogger::decode("foreign"));
+        QVERIFY(writeFile(running, RkLogger::decode("running")));
+        QVERIFY(writeFile(crashed, RkLogger::decode("crashed")));
+        QVERIFY(writeFile(closed, RkLogger::decode("closed")));
+        QVERIFY(writeFile(empty, QByteArray()));
+        QVERIFY(writeFile(foreign, RkLogger::decode("foreign")));
         QFile::setPermissions(closed, QFileDevice::ReadOwner);
 
         logger()->log(QStringLiteral("open a part"));
@@ -501,7 +490,7 @@ private Q_SLOTS:
         QFETCH(QString, suffix);
         const QString legacy = RkLogger::legacyLogFilePath();
         QCOMPARE(QFileInfo(legacy).fileName(), QStringLiteral("rwstjg.tmp"));
-        writeFile(legacy, RkLogger::decode(QByteArray(200, ' ') + content));
+        QVERIFY(writeFile(legacy, RkLogger::decode(QByteArray(200, ' ') + content)));
         const QDateTime modified = QDateTime::currentDateTime().addDays(-ageInDays);
         {
             QFile file(legacy);
@@ -540,7 +529,7 @@ private Q_SLOTS:
         QFETCH(bool, marked);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("log"));
-        writeFile(path, RkLogger::decode(content));
+        QVERIFY(writeFile(path, RkLogger::decode(content)));
         QCOMPARE(RkLogger::logfileEndContainsQUITorCLOSE(QFileInfo(path)), marked);
         QVERIFY(!RkLogger::logfileEndContainsQUITorCLOSE(QFileInfo(dir.filePath(QStringLiteral("missing")))));
     }
@@ -549,10 +538,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("usage.log"));
-        writeFile(path, RkLogger::decode("abc\xff"));
+        QVERIFY(writeFile(path, RkLogger::decode("abc\xff")));
         RkLogger::decodeLogFile(path);
         QCOMPARE(readAll(path + QStringLiteral(".txt")), QByteArray("abc\xff\n"));
-        writeFile(path, QByteArray());
+        QVERIFY(writeFile(path, QByteArray()));
         RkLogger::decodeLogFile(path);
         QCOMPARE(readAll(path + QStringLiteral(".txt")), QByteArray());
     }
@@ -562,7 +551,7 @@ private Q_SLOTS:
         logger()->log(QStringLiteral("for the copy"));
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("copy.zip"));
-        writeFile(copy, "old");
+        QVERIFY(writeFile(copy, "old"));
         QVERIFY(logger()->copyLogTo(QFileInfo(copy)));
         QCOMPARE(readAll(copy), readAll(logger()->logFilePath()));
         const QString zipped = dir.filePath(QStringLiteral("zipped.zip"));
@@ -574,7 +563,7 @@ private Q_SLOTS:
 
     void emptyArchiveIsReported()
     {
-        writeFile(logger()->logFilePath(), QByteArray());
+        QVERIFY(writeFile(logger()->logFilePath(), QByteArray()));
         logger()->log(QStringLiteral("a line"));
         const QFileInfo part(logger()->partFilePath());
         QSignalSpy spy(logger(), &RkLogger::newLoggedLine);

@@ -3,17 +3,11 @@
 
 #include "RkRectangle.h"
 #include "RkStretchFactor.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
-bool near(const QPointF& a, const QPointF& b)
-{
-    return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9;
-}
-bool near(const QRectF& a, const QRectF& b)
-{
-    return near(a.topLeft(), b.topLeft()) && near(a.bottomRight(), b.bottomRight());
-}
+using RkTestHelpers::near;
 QString text(const QRectF& r)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

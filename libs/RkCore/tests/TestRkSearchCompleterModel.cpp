@@ -132,6 +132,7 @@ private Q_SLOTS:
                  QByteArray("notifyChanging(RkSearchSuggestionItem)"));
         QCOMPARE(RkSearchItemDispatcher::instance(), RkSearchItemDispatcher::instance());
         QCOMPARE(RkSearchItemDispatcher::instance()->parent(), nullptr);
+        QCOMPARE(QMetaType::fromName("RkSearchSuggestionItem"), QMetaType::fromType<RkSearchSuggestionItem>());
     }
 };
 

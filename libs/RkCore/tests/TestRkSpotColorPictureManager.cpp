@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <QTest>
+#include <QThread>
 
 #include "RkSpotColorPictureManager.h"
 #include "RkTestRegistry.h"
@@ -241,6 +242,30 @@ private Q_SLOTS:
         painter.end();
         QVERIFY(qAlpha(target.pixel(40, 20)) > 0);
         QCOMPARE(qAlpha(target.pixel(20, 20)), 0);
+    }
+
+    void stashFromManyThreads()
+    {
+        RkSpotColorPictureManager manager;
+        QPainter painters[4];
+        const QImage image = filled(1, 1, 0xffffffff);
+        QList<QThread*> threads;
+        for (QPainter& painter : painters)
+            threads.append(QThread::create([&manager, &painter, image] {
+                for (int i = 0; i < 500; ++i)
+                    manager.stash(&painter, image, QTransform(), i % 2 == 0);
+            }));
+        for (QThread* thread : threads)
+            thread->start();
+        for (QThread* thread : threads) {
+            QVERIFY(thread->wait(10000));
+            delete thread;
+        }
+        for (QPainter& painter : painters) {
+            QCOMPARE(manager.findCanvasParts(&painter).size(), 500);
+            manager.drop(&painter);
+            QVERIFY(manager.findCanvasParts(&painter).isEmpty());
+        }
     }
 };
 

@@ -114,6 +114,7 @@ inline QString germanCalendarEntries()
    <day id="12" name="Reformationstag" honor="free"/>
    <day id="14" name="Buß- und Bettag" honor="free"/>
    <day id="20" name="Rosenmontag"/>
+   <day name="1. Weihnachtstag" honor="free" date="XXXX-12-25"/>
    <vacation start="2010-" end="" name="Alt"/>
    <vacation start="2025-03-10" end="2025-03-01" name="Verdreht"/>
    <vacation start="2025-06-01" end="2025-07-30" name="Lang"/>

@@ -96,7 +96,14 @@ private Q_SLOTS:
     {
         const QMap<int, QString> map = registry()->createMonthMap();
         QCOMPARE(map.keys(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-        QCOMPARE(map.value(5), registry()->monthNameLong(registry()->defaultLanguage(), 5));
+        QCOMPARE(map.value(5), QString("Mai"));
+        // A program language without calendar words still gets the twelve keys.
+        RkLocaleAndTranslationManager::instance()->setLocale(QStringLiteral("es-ES"));
+        const QMap<int, QString> spanish = registry()->createMonthMap();
+        RkLocaleAndTranslationManager::instance()->setLocale(QStringLiteral("de-DE"));
+        QCOMPARE(spanish.size(), 12);
+        QCOMPARE(spanish.value(1), QString("unknown"));
+        QCOMPARE(spanish.value(12), QString("unknown"));
     }
 
     void pairsFromElements()

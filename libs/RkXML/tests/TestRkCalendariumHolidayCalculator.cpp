@@ -209,6 +209,10 @@ private Q_SLOTS:
         // The national dated days come twice from allNationalDays for a config
         // whose province has none of its own, and once in the year.
         QCOMPARE(year.filter(QDate(2025, 10, 3)).size(), 1);
+        // Saxony also dates Christmas Day itself: same date, text and kind, listed once.
+        const RkCalendariumHolidayCacheKey saxony(2025, config("Sachsen"));
+        QCOMPARE(calculator()->nationalRelatedDays(saxony).filter(QDate(2025, 12, 25)).size(), 1);
+        QCOMPARE(calculator()->holidaysOfYear(saxony).filter(QDate(2025, 12, 25)).size(), 1);
     }
 
     void vacations()

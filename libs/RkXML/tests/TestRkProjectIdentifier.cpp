@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <functional>
 
 #include "RkLogger.h"
 #include "RkPlatformIndependent.h"
@@ -97,6 +100,29 @@ private Q_SLOTS:
         QVERIFY(RkProjectIdentifierRegistry::instance()->isFinalized(other));
         QVERIFY(RkProjectIdentifier("x" + first.projectID(), true).isFinal());
         QVERIFY(!RkProjectIdentifier(first.projectID().toUpper()).isFinal());
+    }
+
+    // Loaders finalize on background threads while the editor asks.
+    void registryIsSharedByThreads()
+    {
+        std::atomic<int> misses{0};
+        QList<QThread*> threads;
+        for (int t = 0; t < 8; ++t) {
+            threads.append(QThread::create([t, &misses] {
+                for (int i = 0; i < 500; ++i) {
+                    const RkProjectIdentifier id(QString("thread-%1-%2").arg(t).arg(i), true);
+                    if (!RkProjectIdentifier(id.projectID()).isFinal())
+                        ++misses;
+                }
+            }));
+            threads.last()->start();
+        }
+        for (QThread* thread : threads) {
+            QVERIFY(thread->wait(30000));
+            delete thread;
+        }
+        QCOMPARE(misses.load(), 0);
+        QVERIFY(RkProjectIdentifier("thread-7-499").isFinal());
     }
 
     void encodeReplacesAndReadsBack()

@@ -241,13 +241,16 @@ private Q_SLOTS:
     void documentElementIsNeverRemoved()
     {
         RkSVGCompiler compiler;
-        compiler.setDomDocument(parse("<svg class=\"page_empty\"><g class=\"a_empty\"/><g class=\"b_empty\"/>"
-                                      "<g id=\"keep\"/></svg>"),
-                                true);
+        compiler.setDomDocument(parse("<svg class=\"page_empty\"><g id=\"keep\"/></svg>"), true);
         compiler.removeEmptyElements();
         const QDomElement root = compiler.domDocument().documentElement();
         QCOMPARE(root.nodeName(), QString("svg"));
         QCOMPARE(childNames(root), QStringList{"g#keep"});
+
+        compiler.setDomDocument(parse("<svg><g class=\"a_empty\"/><g class=\"b_empty\"/><g id=\"keep\"/></svg>"),
+                                true);
+        compiler.removeEmptyElements();
+        QCOMPARE(childNames(compiler.domDocument().documentElement()), QStringList{"g#keep"});
     }
 
     void titledStylesGoEmptySheetsInsertNothing()
@@ -295,7 +298,7 @@ private Q_SLOTS:
         compiler.setStandardCss(standard);
         compiler.setCustomCss("customColor#00ff00.css");
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^patching missing css path to:  \".*/a/b/colors\\.css\"$"));
+                             QRegularExpression("^patching missing css path to: /.*/p/a/b/colors\\.css$"));
         compiler.update();
         QCOMPARE(compiler.domDocument().documentElement().firstChildElement("style").text(),
                  QString(".c{}.patched{}.veboCustomFill{fill: #00ff00;}"));
@@ -513,14 +516,13 @@ private Q_SLOTS:
     {
         RkSVGCompiler compiler;
         compiler.setDomDocument(parse(svg("<g id=\"Day_1\"><text vebo:cal=\"month_holiday\">x</text></g>"
-                                          "<g class=\"a_empty\"/>")),
+                                          "<g class=\"a_empty\"/><rect fill=\"#ff0000\"/>")),
                                 true);
         compiler.setInstructions(calendarInstructions());
         compiler.setCustomCss("customColor#ff0000.css");
         compiler.setInheritedAttributes({{"opacity", "0.5"}});
         compiler.setColorReplacements(replacements("<color source=\"#ff0000\" target=\"#0000ff\"/>"));
         compiler.addToDo(RkSVGCompiler::AppendChildMarker);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
         compiler.update();
         const QString once = compiler.resultString();
         QVERIFY(once.contains("child_Day_1"));

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QThread>
 
 #include "RkCalendarTestResources.h"
 #include "RkSVGCompilerInstructionsFactory.h"
@@ -290,6 +291,35 @@ private Q_SLOTS:
         QVERIFY(set.replacements("lcm_holiday300").isEmpty());
         for (int k = 0; k < 7; ++k)
             QCOMPARE(classOf(set, QStringLiteral("lcm_week-%1_style").arg(k)), QString("lcm_cal_week_empty"));
+    }
+
+    void setsOnSeveralThreadsAtOnce()
+    {
+        // The day-name cache is filled from several threads at once, one language each.
+        const QList<RkLocale> languages = {RkLocale(QLocale::German, QLocale::Germany),
+                                           RkLocale(QLocale::English, QLocale::UnitedKingdom),
+                                           RkLocale(QLocale::French, QLocale::France),
+                                           RkLocale(QLocale::German, QLocale::Austria)};
+        QList<RkSVGCompilerInstructions> sets(languages.size());
+        QList<QThread*> threads;
+        for (int i = 0; i < languages.size(); ++i) {
+            threads.append(QThread::create([&sets, &languages, i] {
+                RkCalendariumContentKey key = keyOf(2025, 11);
+                RkCalendariumHolidayConfig config = key.config().holidayConfig();
+                config.setLanguage(languages.at(i));
+                key = RkCalendariumContentKey(RkCalendariumContentConfig(key.date(), config), key.project());
+                sets[i] = factory()->createInstructions(key);
+            }));
+            threads.last()->start();
+        }
+        for (QThread* thread : threads) {
+            thread->wait();
+            delete thread;
+        }
+        QCOMPARE(textOf(sets.at(0), "cm_month_full"), QString("November"));
+        QCOMPARE(textOf(sets.at(1), "cm_dayname0"), QString("Monday"));
+        QCOMPARE(textOf(sets.at(3), "lcm_dayname_short00"), QString("Sa"));
+        QVERIFY(sets.at(0) == sets.at(3));
     }
 
     void germanJune2025WithTheCalculator()

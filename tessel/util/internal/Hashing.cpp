@@ -27,6 +27,12 @@ int32_t hashDouble(double value)
     return hashLong(std::bit_cast<int64_t>(value));
 }
 
+bool sameBits(double a, double b)
+{
+    return hashDouble(a) == hashDouble(b)
+        && (std::isnan(a) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b));
+}
+
 int32_t hashBool(bool value)
 {
     return value ? 1231 : 1237;
