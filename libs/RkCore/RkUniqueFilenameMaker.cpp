@@ -198,11 +198,7 @@ QString RkUniqueFilenameMaker::createEightByteRandomBase36()
 
 QString RkUniqueFilenameMaker::removeMoreThanThreeEffectNames(const QString& text)
 {
-    static const RkRegularExpression effectName(QStringLiteral("\\-[a-z]+"));
-    QStringList effects;
-    QRegularExpressionMatchIterator it = effectName.globalMatch(text);
-    while (it.hasNext())
-        effects.append(it.next().captured(0));
+    QStringList effects = extractEffects(text);
     QString result = text;
     while (effects.size() > 3) {
         const QString first = effects.takeFirst();

@@ -17,6 +17,16 @@ bool isInside(const QString& path, const QString& folder)
 {
     return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
+
+// The whole of an archive entry; empty when it cannot be opened.
+QByteArray readEntry(QuaZipFile& entry)
+{
+    if (!entry.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray content = entry.readAll();
+    entry.close();
+    return content;
+}
 } // namespace
 
 RkZIP::RkZIP(const QFileInfo& archive) : QObject(nullptr), myZip(new QuaZip(archive.absoluteFilePath())) {}
@@ -76,11 +86,7 @@ QByteArray RkZIP::fileContent(const QString& name)
         return QByteArray();
     }
     QuaZipFile entry(myZip);
-    if (!entry.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray content = entry.readAll();
-    entry.close();
-    return content;
+    return readEntry(entry);
 }
 
 QDomElement RkZIP::readXml(const QString& name)
@@ -211,11 +217,7 @@ RkZIP* RkZIP::openZipFile(const RkResourceFile& resource)
 QByteArray RkZIP::fileContent(const QFileInfo& archive, const QString& name)
 {
     QuaZipFile entry(archive.absoluteFilePath(), name, QuaZip::csInsensitive);
-    if (!entry.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray content = entry.readAll();
-    entry.close();
-    return content;
+    return readEntry(entry);
 }
 
 bool RkZIP::zipFile(const QFileInfo& file, const QFileInfo& archive)

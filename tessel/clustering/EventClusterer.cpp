@@ -20,6 +20,7 @@ namespace {
 
 using data::Coordinate;
 using data::MediaItemPtr;
+using data::sortedByTime;
 using data::Moment;
 using tessel::internal::geo::haversineDistance;
 
@@ -44,14 +45,6 @@ std::string dayKey(int64_t timestamp)
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
-}
-
-std::vector<MediaItemPtr> sortedByTime(const std::vector<MediaItemPtr>& items)
-{
-    std::vector<MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const MediaItemPtr& a, const MediaItemPtr& b) { return a->timestamp() < b->timestamp(); });
-    return sorted;
 }
 
 double distanceOf(const std::optional<Coordinate>& a, const std::optional<Coordinate>& b)

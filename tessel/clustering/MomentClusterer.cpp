@@ -20,12 +20,7 @@ constexpr int64_t theMaxGap = 3600000;
 
 std::vector<data::Moment> MomentClusterer::cluster(const std::vector<data::MediaItemPtr>& items) const
 {
-    std::vector<data::MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
-        if (a->timestamp() != b->timestamp())
-            return a->timestamp() < b->timestamp();
-        return a->id() < b->id();
-    });
+    const std::vector<data::MediaItemPtr> sorted = data::sortedByTimeAndId(items);
     const internal::distancemetrics::WeightedDistanceModel model(sorted);
     const double timeReference = model.timeDistribution().cdf(theReferenceTime);
     const double locatedReference = internal::distancemetrics::WeightedDistanceModel::combine(

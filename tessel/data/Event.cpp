@@ -52,10 +52,8 @@ int32_t Event::hashCode() const
 
 std::string Event::toString() const
 {
-    std::vector<std::string> moments;
-    for (const Moment& moment : myMoments)
-        moments.push_back(moment.toString());
-    return "Event(id=" + myId.toString() + ", moments=" + joinList(moments) + ", mediaItems="
+    const std::string moments = joinListOf(myMoments, [](const Moment& moment) { return moment.toString(); });
+    return "Event(id=" + myId.toString() + ", moments=" + moments + ", mediaItems="
         + listText(myMediaItems) + ", relevant=" + (myRelevant ? "true" : "false") + ")";
 }
 

@@ -51,11 +51,7 @@ int32_t FeaturePrint::hashCode() const
 
 std::string FeaturePrint::toString() const
 {
-    std::vector<std::string> values;
-    values.reserve(myData.size());
-    for (float v : myData)
-        values.push_back(floatText(v));
-    return std::string(myKindName) + "(data=" + joinList(values) + ")";
+    return std::string(myKindName) + "(data=" + joinListOf(myData, floatText) + ")";
 }
 
 double similarity(const FeaturePrint* a, const FeaturePrint* b)

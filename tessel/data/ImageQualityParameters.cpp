@@ -11,10 +11,7 @@ using namespace util::internal;
 namespace {
     std::string blockList(const std::vector<BlockResults>& blocks)
     {
-        std::vector<std::string> texts;
-        for (const BlockResults& block : blocks)
-            texts.push_back(block.toString());
-        return joinList(texts);
+        return joinListOf(blocks, [](const BlockResults& block) { return block.toString(); });
     }
 } // namespace
 

@@ -26,11 +26,7 @@ int32_t listHash(const std::vector<MediaItemPtr>& items)
 
 std::string listText(const std::vector<MediaItemPtr>& items)
 {
-    std::vector<std::string> texts;
-    texts.reserve(items.size());
-    for (const MediaItemPtr& item : items)
-        texts.push_back(item->toString());
-    return util::internal::joinList(texts);
+    return util::internal::joinListOf(items, [](const MediaItemPtr& item) { return item->toString(); });
 }
 
 int64_t earliestTimestamp(const std::vector<MediaItemPtr>& items)
@@ -57,6 +53,25 @@ bool anyHasCoordinate(const std::vector<MediaItemPtr>& items)
 {
     return std::any_of(items.begin(), items.end(),
                        [](const MediaItemPtr& item) { return item->coordinate().has_value(); });
+}
+
+std::vector<MediaItemPtr> sortedByTime(const std::vector<MediaItemPtr>& items)
+{
+    std::vector<MediaItemPtr> sorted = items;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const MediaItemPtr& a, const MediaItemPtr& b) { return a->timestamp() < b->timestamp(); });
+    return sorted;
+}
+
+std::vector<MediaItemPtr> sortedByTimeAndId(const std::vector<MediaItemPtr>& items)
+{
+    std::vector<MediaItemPtr> sorted = items;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const MediaItemPtr& a, const MediaItemPtr& b) {
+        if (a->timestamp() != b->timestamp())
+            return a->timestamp() < b->timestamp();
+        return a->id() < b->id();
+    });
+    return sorted;
 }
 
 } // namespace tessel::data

@@ -46,5 +46,9 @@ TESSEL_EXPORT int64_t earliestTimestamp(const std::vector<MediaItemPtr>& items);
 TESSEL_EXPORT int64_t latestTimestamp(const std::vector<MediaItemPtr>& items);
 // True when at least one item has a coordinate.
 TESSEL_EXPORT bool anyHasCoordinate(const std::vector<MediaItemPtr>& items);
+// A copy in time order; items of the same time keep their order.
+TESSEL_EXPORT std::vector<MediaItemPtr> sortedByTime(const std::vector<MediaItemPtr>& items);
+// A copy in time order, items of the same time in the order of their ids.
+TESSEL_EXPORT std::vector<MediaItemPtr> sortedByTimeAndId(const std::vector<MediaItemPtr>& items);
 
 } // namespace tessel::data

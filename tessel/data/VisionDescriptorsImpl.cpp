@@ -69,12 +69,8 @@ int32_t VisionDescriptorsImpl::hashOf(const VisionDescriptors& d)
 std::string VisionDescriptorsImpl::fieldsText(const VisionDescriptors& d, bool regionLast)
 {
     std::string faces = "null";
-    if (d.faces()) {
-        std::vector<std::string> texts;
-        for (const Face& face : *d.faces())
-            texts.push_back(face.toString());
-        faces = joinList(texts);
-    }
+    if (d.faces())
+        faces = joinListOf(*d.faces(), [](const Face& face) { return face.toString(); });
     return "aestheticsScore=" + (d.aestheticsScore() ? floatText(*d.aestheticsScore()) : std::string("null"))
         + ", aestheticsAttributes=" + textOf(d.aestheticsAttributes())
         + ", convenienceClassification=" + textOf(d.convenienceClassification())

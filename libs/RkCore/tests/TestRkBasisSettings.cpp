@@ -7,6 +7,7 @@
 #include "RkPlatformIndependent.h"
 #include "RkSettingsLock.h"
 #include "RkSystemSettings.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -22,19 +23,7 @@ public:
 
 QFileDevice::Permissions mode(int bits)
 {
-    QFileDevice::Permissions permissions;
-    const QFileDevice::Permission owner[] = {QFileDevice::ExeOwner, QFileDevice::WriteOwner, QFileDevice::ReadOwner};
-    const QFileDevice::Permission group[] = {QFileDevice::ExeGroup, QFileDevice::WriteGroup, QFileDevice::ReadGroup};
-    const QFileDevice::Permission other[] = {QFileDevice::ExeOther, QFileDevice::WriteOther, QFileDevice::ReadOther};
-    for (int i = 0; i < 3; ++i) {
-        if (bits & (1 << (6 + i)))
-            permissions |= owner[i];
-        if (bits & (1 << (3 + i)))
-            permissions |= group[i];
-        if (bits & (1 << i))
-            permissions |= other[i];
-    }
-    return permissions;
+    return RkTestHelpers::permissionsFromMode(bits);
 }
 
 // Owner, group and other bits only (the "user" bits mirror the owner's).

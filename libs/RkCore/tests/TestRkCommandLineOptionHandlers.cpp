@@ -23,6 +23,7 @@
 #include "RkKeyAccount.h"
 #include "RkLogMessageHandler.h"
 #include "RkPlatformIndependent.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -213,10 +214,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, installation);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(genericVariable), installation);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkCommandLineOptionHandlers")});
+        RkTestHelpers::startTestChild(child, QString::fromLatin1(genericVariable), installation,
+                                      {QStringLiteral("TestRkCommandLineOptionHandlers")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -290,10 +289,8 @@ private Q_SLOTS:
     void clearEndsTheProgram()
     {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(clearVariable), QStringLiteral("nonsense"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkCommandLineOptionHandlers")});
+        RkTestHelpers::startTestChild(child, QString::fromLatin1(clearVariable), QStringLiteral("nonsense"),
+                                      {QStringLiteral("TestRkCommandLineOptionHandlers")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
@@ -304,10 +301,8 @@ private Q_SLOTS:
     void crashOptionAbortsTheProcess()
     {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(crashVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkCommandLineOptionHandlers")});
+        RkTestHelpers::startTestChild(child, QString::fromLatin1(crashVariable), QStringLiteral("1"),
+                                      {QStringLiteral("TestRkCommandLineOptionHandlers")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY(child.readAllStandardError().contains("Forcierter Crash durch Startoption"));

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "RkCrashDetector.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -54,11 +55,10 @@ QList<qint64> pids(const QList<RkCrashDetectorEntry>& entries)
 QString childIdentity(const QString& program)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(program, {QStringLiteral("TestRkCrashDetector"), QStringLiteral("identityOfInstallation")});
+    RkTestHelpers::startTestChild(child, QString::fromLatin1(childVariable), QStringLiteral("1"),
+                                  {QStringLiteral("TestRkCrashDetector"), QStringLiteral("identityOfInstallation")},
+                                  program);
     if (!child.waitForFinished(60000))
         return QString();
     const QRegularExpressionMatch match =

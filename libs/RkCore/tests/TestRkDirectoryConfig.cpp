@@ -38,11 +38,9 @@ void setAge(const QString& path, int seconds)
 QProcess* runChild(const QString& function, const QString& program = QCoreApplication::applicationFilePath())
 {
     auto* child = new QProcess;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
-    child->setProcessEnvironment(environment);
     child->setProcessChannelMode(QProcess::MergedChannels);
-    child->start(program, {QStringLiteral("TestRkDirectoryConfig"), function});
+    RkTestHelpers::startTestChild(*child, QString::fromLatin1(childVariable), QStringLiteral("1"),
+                                  {QStringLiteral("TestRkDirectoryConfig"), function}, program);
     child->waitForFinished(60000);
     return child;
 }

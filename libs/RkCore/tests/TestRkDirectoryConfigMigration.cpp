@@ -23,13 +23,7 @@ QByteArray readFile(const QString& path)
 
 QFileDevice::Permissions mode(int octal)
 {
-    QFileDevice::Permissions result;
-    const QFileDevice::Permission bits[] = {QFileDevice::ExeOther, QFileDevice::WriteOther, QFileDevice::ReadOther,
-                                            QFileDevice::ExeGroup, QFileDevice::WriteGroup, QFileDevice::ReadGroup,
-                                            QFileDevice::ExeOwner, QFileDevice::WriteOwner, QFileDevice::ReadOwner};
-    for (int i = 0; i < 9; ++i)
-        if (octal & (1 << i))
-            result |= bits[i];
+    QFileDevice::Permissions result = RkTestHelpers::permissionsFromMode(octal);
     if (octal & 0400)
         result |= QFileDevice::ReadUser;
     if (octal & 0200)
@@ -41,15 +35,7 @@ QFileDevice::Permissions mode(int octal)
 
 int octal(const QString& path)
 {
-    const QFileDevice::Permissions p = QFileInfo(path).permissions();
-    int result = 0;
-    const QFileDevice::Permission bits[] = {QFileDevice::ExeOther, QFileDevice::WriteOther, QFileDevice::ReadOther,
-                                            QFileDevice::ExeGroup, QFileDevice::WriteGroup, QFileDevice::ReadGroup,
-                                            QFileDevice::ExeOwner, QFileDevice::WriteOwner, QFileDevice::ReadOwner};
-    for (int i = 0; i < 9; ++i)
-        if (p & bits[i])
-            result |= 1 << i;
-    return result;
+    return RkTestHelpers::modeFromPermissions(QFileInfo(path).permissions());
 }
 
 bool setMode(const QString& path, int octalMode)

@@ -14,10 +14,10 @@ namespace {
 const QString shy(QChar(0x00AD));
 const char* const germanPatternFile = "/usr/share/hyphen/hyph_de_DE.dic";
 
-// A small dictionary in UTF-8: breaks between x and y, between ä and ö, and a
-// non-standard break that spells "ck" as "k-k".
+// A small dictionary in UTF-8: breaks between x and y, between ä and ö, and two
+// non-standard breaks that spell "ck" as "k-k" and "ff" as "ff-f".
 const QByteArray smallDictionary = QByteArray("UTF-8\nLEFTHYPHENMIN 1\nRIGHTHYPHENMIN 1\nx1y\n")
-                                   + QString::fromUtf8("ä1ö\n").toUtf8() + "c1k/k=k,1,2\n";
+                                   + QString::fromUtf8("ä1ö\n").toUtf8() + "c1k/k=k,1,2\nf1f/ff=f,1,2\n";
 
 QString hyphens(QString text)
 {
@@ -38,6 +38,8 @@ class TestRkHyphen : public QObject
 
     QString myOriginalResources;
     std::unique_ptr<QTemporaryDir> myResources;
+    // Loading the German patterns takes seconds: the tests that only use them share one.
+    std::unique_ptr<RkHyphen> myGerman;
 
     // A fresh resource folder whose "international" folder holds the given files.
     QString useResources(const QMap<QString, QByteArray>& files)
@@ -67,6 +69,9 @@ private Q_SLOTS:
         myOriginalResources = RkDirectoryConfig::instance()->resourcePath();
         if (germanPatterns().isEmpty())
             QSKIP("the German hyphenation patterns (Debian package hyphen-de) are not installed");
+        QVERIFY(!useResources({{"hyph_de_DE.dic", germanPatterns()}}).isEmpty());
+        myGerman = std::make_unique<RkHyphen>();
+        QVERIFY(myGerman->hyphenationAvailable());
     }
 
     void cleanupTestCase() { RkDirectoryConfig::instance()->setResourcePath(myOriginalResources); }
@@ -117,9 +122,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, word);
         QFETCH(QString, expected);
-        QVERIFY(!useResources({{"hyph_de_DE.dic", germanPatterns()}}).isEmpty());
-        RkHyphen hyphen;
-        QCOMPARE(hyphens(hyphen.softHyphenate(word)), expected);
+        QCOMPARE(hyphens(myGerman->softHyphenate(word)), expected);
     }
 
     void utf8Dictionary_data()
@@ -130,9 +133,13 @@ private Q_SLOTS:
         QTest::newRow("umlauts") << "aäöb" << "aä-öb";
         QTest::newRow("capitals kept") << "AXYB" << "AX-YB";
         QTest::newRow("beyond Latin-1") << "€xy€" << "€x-y€";
+        // A non-standard break that changes letters: the word's own letters are laid
+        // over the dictionary's form while their number is the same ...
         QTest::newRow("letters changed, lower case") << "zucker" << "zuk-ker";
-        // The break changes the letters: the word's capitals cannot be laid over it.
-        QTest::newRow("letters changed, capitalised") << "Zucker" << "zuk-ker";
+        QTest::newRow("letters changed, capitalised") << "Zucker" << "Zuc-ker";
+        // ... and the dictionary's lower-case form stands when it has more letters.
+        QTest::newRow("letters added, lower case") << "schiffahrt" << "schiff-fahrt";
+        QTest::newRow("letters added, capitalised") << "Schiffahrt" << "schiff-fahrt";
     }
 
     void utf8Dictionary()
@@ -156,20 +163,19 @@ private Q_SLOTS:
 
     void unreadableDictionaryIsReported()
     {
-        const QString folder = useResources({{"hyph_de.dic", germanPatterns()}});
+        const QString folder = useResources({{"hyph_xx.dic", smallDictionary}});
         QVERIFY(!folder.isEmpty());
         RkHyphen hyphen;
         QVERIFY(hyphen.hyphenationAvailable());
         QTest::ignoreMessage(QtWarningMsg, qPrintable("HYPHEN: failed to load " + folder + "/missing.dic"));
         hyphen.loadHyphenDict(folder + "/missing.dic");
         QVERIFY(!hyphen.hyphenationAvailable());
-        QCOMPARE(hyphen.softHyphenate(QStringLiteral("silbentrennung")), QStringLiteral("silbentrennung"));
+        QCOMPARE(hyphen.softHyphenate(QStringLiteral("axyb")), QStringLiteral("axyb"));
     }
 
     void manyThreadsShareOneDictionary()
     {
-        QVERIFY(!useResources({{"hyph_de.dic", germanPatterns()}}).isEmpty());
-        const RkHyphen hyphen;
+        const RkHyphen& hyphen = *myGerman;
         QStringList words;
         for (int i = 0; i < 2000; ++i)
             words.append(i % 2 ? QStringLiteral("Silbentrennung") : QStringLiteral("Größenordnung"));

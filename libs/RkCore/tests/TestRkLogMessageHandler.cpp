@@ -386,10 +386,8 @@ private Q_SLOTS:
     {
         const QString path = logPath(QStringLiteral("fatal.log"));
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(fatalLogVariable), path);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkLogMessageHandler")});
+        RkTestHelpers::startTestChild(child, QString::fromLatin1(fatalLogVariable), path,
+                                      {QStringLiteral("TestRkLogMessageHandler")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const QString log = QString::fromUtf8(readAll(path));

@@ -604,10 +604,8 @@ private Q_SLOTS:
     void plainModeWritesReadableText()
     {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(plainModeVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkLogger")});
+        RkTestHelpers::startTestChild(child, QString::fromLatin1(plainModeVariable), QStringLiteral("1"),
+                                      {QStringLiteral("TestRkLogger")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

@@ -3,6 +3,7 @@
 
 #include "RkPlatformIndependent.h"
 #include "RkSimd.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -32,6 +33,12 @@ public:
         rkDetectCpuFeatures();
     }
 };
+
+// Runs this test program again, only its childProcess function, in the given role.
+void startChild(QProcess& child, const char* role)
+{
+    RkTestHelpers::startTestChild(child, "RK_SIMD_CHILD", role, {"TestRkSimd", "childProcess"});
+}
 } // namespace
 
 class TestRkSimd : public QObject
@@ -164,10 +171,7 @@ private Q_SLOTS:
     void dump()
     {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("RK_SIMD_CHILD", "dump");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"TestRkSimd", "childProcess"});
+        startChild(child, "dump");
         QVERIFY(child.waitForFinished(30000));
         const QString output = QString::fromLatin1(child.readAllStandardOutput());
         const QString expected = "Processor features: " + rkCPUFeaturesList().join(QString()) + "\n";
@@ -178,10 +182,7 @@ private Q_SLOTS:
     void missingSse2EndsTheProcess()
     {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("RK_SIMD_CHILD", "sse2");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"TestRkSimd", "childProcess"});
+        startChild(child, "sse2");
         QVERIFY(child.waitForFinished(30000));
         QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
         // The fatal message reaches the test framework's log on the standard output.

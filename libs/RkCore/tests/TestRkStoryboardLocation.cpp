@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "RkStoryboardLocation.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 class TestRkStoryboardLocation : public QObject
@@ -48,11 +49,8 @@ private Q_SLOTS:
     void hotkeyOfCombinationEndsProcess()
     {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("RK_STORYBOARD_HOTKEY_CHILD", "1");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"TestRkStoryboardLocation", "hotkeyOfCombinationChild"});
+        RkTestHelpers::startTestChild(child, "RK_STORYBOARD_HOTKEY_CHILD", "1",
+                                      {"TestRkStoryboardLocation", "hotkeyOfCombinationChild"});
         QVERIFY(child.waitForFinished(30000));
         QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
         const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();

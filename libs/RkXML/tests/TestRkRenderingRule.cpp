@@ -55,6 +55,8 @@ private Q_SLOTS:
 
     void freshPainterDecodesAsNone()
     {
+        const QPainter idle;
+        QCOMPARE(RkRenderingRule::decodeFrom(idle), RkRenderingRule(RENDER_NONE));
         QPainter painter(&myImage);
         QCOMPARE(RkRenderingRule::decodeFrom(painter), RkRenderingRule(RENDER_NONE));
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform

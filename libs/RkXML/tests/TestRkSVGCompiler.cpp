@@ -512,6 +512,27 @@ private Q_SLOTS:
         QCOMPARE(third.attribute("height"), QString("40"));
     }
 
+    void nullDocumentMakesEveryStepANoOp()
+    {
+        RkSVGCompiler compiler;
+        compiler.setInstructions(calendarInstructions());
+        compiler.setCustomCss("customColor#ff0000.css");
+        compiler.setInheritedAttributes({{"opacity", "0.5"}});
+        compiler.setColorReplacements(replacements("<color source=\"#ff0000\" target=\"#0000ff\"/>"));
+        compiler.setSpotColorOnly(true);
+        compiler.setDropSpotColor(true);
+        compiler.addToDo(RkSVGCompiler::AppendChildMarker);
+        compiler.update();
+        QVERIFY(compiler.domDocument().isNull());
+        compiler.setSpotColorOnly(false);
+        compiler.replaceColors();
+        compiler.applyInheritedAttributes();
+        compiler.addCss();
+        compiler.dropSpotColorElements();
+        QVERIFY(compiler.domDocument().isNull());
+        QVERIFY(compiler.resultString().isEmpty());
+    }
+
     void secondUpdateChangesNothing()
     {
         RkSVGCompiler compiler;

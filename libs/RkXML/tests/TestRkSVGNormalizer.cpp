@@ -177,6 +177,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         QDomDocument document = parse(SVG_HEAD + "<g><" + element.toUtf8() + " xlink:href=\"" +
                                       reference.toUtf8() + "\"/></g></svg>");
+        if (expected == "-")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside the template folder"));
         RkSVGNormalizer::makeAbsoluteHRefs(document, QDir(folder));
         const QDomElement target = document.documentElement().firstChildElement("g").firstChildElement();
         if (expected == "-")
@@ -203,6 +205,7 @@ private Q_SLOTS:
                                       "\"/><image id=\"b\" xlink:href=\"link.png\"/>"
                                       "<image id=\"c\" class=\"k\" fill-rule=\"evenodd\"/>"
                                       "<image id=\"d\" fill-rule=\"evenodd\"/></svg>");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside the template folder.*link.png"));
         RkSVGNormalizer::makeAbsoluteHRefs(document, QDir(folder));
         const QList<QDomElement> images = childElements(document.documentElement());
         QCOMPARE(images[0].attribute("xlink:href"), inside);
@@ -272,6 +275,25 @@ private Q_SLOTS:
         QCOMPARE(layers[2].firstChildElement().attribute("id"), QString("Y"));
         QVERIFY(!layers[0].hasAttribute("vebo:mark_cal_embed"));
         QVERIFY(!layers[2].hasAttribute("vebo:mark_cal_embed"));
+    }
+
+    void splitPiecesMergeWithNeighboursButNotTheEmbed()
+    {
+        const QDomDocument result = prepareFile(
+            "calmerge.svg", SVG_HEAD + "<g id=\"A\" vebo:layertype=\"render\"><rect/></g>"
+                                       "<g id=\"L\" vebo:layertype=\"render\"><rect id=\"X\"/>"
+                                       "<g id=\"E\" vebo:cal_embed=\"true\"><rect/></g><rect id=\"Y\"/></g>"
+                                       "<g id=\"B\" vebo:layertype=\"render\"><rect/></g>"
+                                       "<g id=\"F\" vebo:layertype=\"render\" vebo:cal_embed=\"false\"><rect/></g></svg>");
+        const QList<QDomElement> layers = childElements(result.documentElement(), "g");
+        QCOMPARE(layers.size(), 3);
+        QCOMPARE(layers[0].attribute("vebo:merged"), QString("2"));
+        QCOMPARE(ids(childElements(layers[0])), QStringList({"A", "L"}));
+        QCOMPARE(layers[1].attribute("id"), QString("L"));
+        QCOMPARE(layers[1].attribute("vebo:mark_cal_embed"), QString("true"));
+        QCOMPARE(layers[1].attribute("vebo:layertype"), QString("render"));
+        QCOMPARE(layers[2].attribute("vebo:merged"), QString("3"));
+        QCOMPARE(ids(childElements(layers[2])), QStringList({"L", "B", "F"}));
     }
 
     void calendarEmbedDeepInsideCopiesTheBranch()
@@ -496,6 +518,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, holiday);
         QCOMPARE(RkSVGNormalizer::hasHolidayClasses(parse("<svg>" + content + "</svg>")), holiday);
+    }
+
+    void unreadableTemplateGivesEmptyDocument()
+    {
+        const QDomDocument logo = parse("<svg width=\"1\" height=\"1\"><rect/></svg>");
+        const QDomDocument fromNull =
+            RkSVGNormalizer::prepareDomDocument(QDomDocument(), QFileInfo(myDir.filePath("none.svg")), logo);
+        QVERIFY(fromNull.documentElement().isNull());
+        const QDomDocument fromBroken = prepareFile("broken.svg", "<svg><g>", logo);
+        QVERIFY(fromBroken.documentElement().isNull());
     }
 
     void fullTemplateStillDraws()

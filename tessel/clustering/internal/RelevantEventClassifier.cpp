@@ -9,10 +9,7 @@ namespace tessel::clustering::internal {
 std::vector<std::vector<data::MediaItemPtr>> RelevantEventClassifier::clusterByTimeInterval(
     const std::vector<data::MediaItemPtr>& items) const
 {
-    std::vector<data::MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
-        return a->timestamp() < b->timestamp();
-    });
+    const std::vector<data::MediaItemPtr> sorted = data::sortedByTime(items);
     std::vector<std::vector<data::MediaItemPtr>> bursts;
     for (size_t i = 0; i < sorted.size(); ++i) {
         if (i == 0 || sorted[i]->timestamp() - sorted[i - 1]->timestamp() > burstInterval)

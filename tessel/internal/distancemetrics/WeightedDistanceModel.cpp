@@ -16,17 +16,6 @@ constexpr double theSmallerWeight = 0.6;
 constexpr double theLargerWeight = 0.4;
 constexpr int32_t theMaxSpeed = 70;
 
-std::vector<data::MediaItemPtr> sortedByTime(const std::vector<data::MediaItemPtr>& items)
-{
-    std::vector<data::MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
-        if (a->timestamp() != b->timestamp())
-            return a->timestamp() < b->timestamp();
-        return a->id() < b->id();
-    });
-    return sorted;
-}
-
 double inverseMean(const std::vector<double>& values)
 {
     if (values.empty())
@@ -70,7 +59,7 @@ double distanceRate(const std::vector<data::MediaItemPtr>& sorted)
 WeightedDistanceModel::WeightedDistanceModel(const std::vector<data::MediaItemPtr>& items)
     : myTimeDistribution(NAN), myDistanceDistribution(NAN)
 {
-    const std::vector<data::MediaItemPtr> sorted = sortedByTime(items);
+    const std::vector<data::MediaItemPtr> sorted = data::sortedByTimeAndId(items);
     myTimeDistribution = math::ExponentialDistribution(timeRate(sorted));
     myCoordinates = geo::GPSOutlierDetector(theMaxSpeed).filterOutliers(sorted);
     myDistanceDistribution = math::ExponentialDistribution(distanceRate(sorted));

@@ -15,10 +15,7 @@ constexpr double theMillisecondsPerHour = 3600000.0;
 
 CoordinateTable GPSOutlierDetector::filterOutliers(const std::vector<data::MediaItemPtr>& items) const
 {
-    std::vector<data::MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
-        return a->timestamp() < b->timestamp();
-    });
+    const std::vector<data::MediaItemPtr> sorted = data::sortedByTime(items);
     CoordinateTable table;
     table.reserve(sorted.size());
     for (const data::MediaItemPtr& item : sorted)

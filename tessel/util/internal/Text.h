@@ -20,5 +20,15 @@ TESSEL_EXPORT int compareUtf16(std::string_view a, std::string_view b);
 TESSEL_EXPORT bool isBlank(std::string_view utf8);
 // "[" elements joined by ", " "]".
 TESSEL_EXPORT std::string joinList(const std::vector<std::string>& elements);
+// joinList of each element's text.
+template <typename T, typename ElementText>
+std::string joinListOf(const std::vector<T>& list, ElementText elementText)
+{
+    std::vector<std::string> texts;
+    texts.reserve(list.size());
+    for (const T& element : list)
+        texts.push_back(elementText(element));
+    return joinList(texts);
+}
 
 } // namespace tessel::util::internal
