@@ -55,15 +55,23 @@ RkSVGImage::RkSVGImage(const QDomElement& element, bool encodedClipart, bool def
 
 RkSVGImage::~RkSVGImage() = default;
 
+QFileInfo RkSVGImage::file() const
+{
+    QFileInfo copy(myFile);
+    copy.setCaching(false);
+    return copy;
+}
+
 QDomDocument RkSVGImage::document() const
 {
     // The clip-art encoder is not part of this library yet; encoded clip-art is
     // read as its plain content until it is.
-    const QByteArray bytes = RkFileHandler::readBinaryFile(myFile);
+    const QFileInfo theFile = file();
+    const QByteArray bytes = RkFileHandler::readBinaryFile(theFile);
     QDomDocument document;
     if (!document.setContent(bytes, false))
         return QDomDocument();
-    confineReferencesToFolder(document, myFile.absolutePath());
+    confineReferencesToFolder(document, theFile.absolutePath());
     if (myDefaultFill) {
         QDomNode node = document;
         RkSVGNormalizer::setDefaultFillAttribute(node);
@@ -123,7 +131,7 @@ QDomElement RkSVGImage::buildXML(QDomElement& parent) const
 
 bool RkSVGImage::isValid() const
 {
-    return myFile.exists();
+    return file().exists();
 }
 
 quint64 RkSVGImage::hashValue() const
@@ -134,12 +142,12 @@ quint64 RkSVGImage::hashValue() const
 
 QString RkSVGImage::absoluteFilePath() const
 {
-    return myFile.absoluteFilePath();
+    return file().absoluteFilePath();
 }
 
 QString RkSVGImage::fileName() const
 {
-    return myFile.fileName();
+    return file().fileName();
 }
 
 QString RkSVGImage::id() const

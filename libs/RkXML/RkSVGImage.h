@@ -33,6 +33,10 @@ public:
     static void confineReferencesToFolder(QDomDocument& document, const QString& folder);
 
 private:
+    // A private copy of the file info for one call: images are asked from
+    // several threads, and a shared QFileInfo fills its state lazily.
+    QFileInfo file() const;
+
     QFileInfo myFile;
     bool myEncodedClipart;
     bool myDefaultFill;

@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
@@ -91,6 +94,18 @@ private Q_SLOTS:
         QCOMPARE(CorrectionFactors(1, 2, 3).component2(), 2.0);
         QCOMPARE(parameters(1.0).component4(), 2.0);
         QCOMPARE(int(b.hashCode()), int(block(1.0).hashCode()));
+    }
+
+    void nanEqualsOnlyNaN()
+    {
+        // The tiny number whose low half holds NaN's high bits hashes like NaN,
+        // but is no NaN: records holding it and NaN differ.
+        const double tiny = std::bit_cast<double>(uint64_t(0x000000007ff80000));
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QVERIFY(block(nan) == block(std::nan("7")));
+        QVERIFY(!(block(nan) == block(tiny)));
+        QVERIFY(!(block(tiny) == block(nan)));
+        QVERIFY(block(tiny) == block(tiny));
     }
 };
 

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void changingTheImage();
     void withoutImage();
     void compiledVariants();
+    void calendarContentMarksDays();
     void renderSituation_data();
     void renderSituation();
     void thumbnailSituation();
@@ -289,6 +290,20 @@ void TestRkSVGComposition::compiledVariants()
 
     // The source document is a private copy; compiling never changes the image's.
     QVERIFY(composition.sourceSVG().toByteArray().contains("id=\"plain\""));
+}
+
+void TestRkSVGComposition::calendarContentMarksDays()
+{
+    RkSVGImage* picture = image("<g id=\"Day_1\"><text vebo:cal=\"day_holiday\" x=\"2\" y=\"3\">1</text></g>");
+    RkSVGComposition composition(picture, "a.css");
+    QVERIFY(!composition.compileAsByteArray().contains("child_Day_1"));
+
+    const RkCalendariumContentKey march(
+        RkCalendariumContentConfig(QDate(2026, 3, 1), RkCalendariumHolidayConfig()), RkProjectIdentifier("p1"));
+    composition.setContent(march);
+    QVERIFY(composition.calendariumContent() == march);
+    QVERIFY(composition.compileAsByteArray().contains("child_Day_1"));
+    QVERIFY(composition.canDoCalendariumHolidays());
 }
 
 void TestRkSVGComposition::renderSituation_data()

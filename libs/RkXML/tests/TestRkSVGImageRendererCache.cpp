@@ -5,6 +5,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QtConcurrent>
+#include <atomic>
 #include <memory>
 
 #include "RkBackgroundJobManager.h"
@@ -87,6 +90,7 @@ private Q_SLOTS:
     void failedLoadingEntersNothing();
     void leastRecentlyUsedEntryGoes();
     void heldRendererOutlivesItsEntry();
+    void drawingWhileEntriesGo();
     void monitoringFollowsTheTable();
     void loadingJobsMerge();
     void legacyStrokeHint();
@@ -137,8 +141,12 @@ void TestRkSVGImageRendererCache::firstDrawingLoadsInBackground()
 {
     const RkSVGComposition composition(image(QUARTERS), "a.css");
     QList<RkSVGComposition> loaded;
+    // Emitted on the worker, received here in the graphical thread.
     connect(cache(), &RkSVGImageRendererCache::compositionLoaded, this,
-            [&loaded](const RkSVGComposition& theSVGComposition) { loaded.append(theSVGComposition); });
+            [&loaded](const RkSVGComposition& theSVGComposition) {
+                QCOMPARE(QThread::currentThread(), qApp->thread());
+                loaded.append(theSVGComposition);
+            });
 
     const auto first = cache()->retrieveRenderer(composition, CACHING, RkBackgroundJobPriorityNormal);
     QCOMPARE(first, cache()->dummySVGRenderer());
@@ -261,6 +269,47 @@ void TestRkSVGImageRendererCache::heldRendererOutlivesItsEntry()
     QVERIFY(!watch.isNull());
     held.reset();
     QVERIFY(watch.isNull());
+}
+
+void TestRkSVGImageRendererCache::drawingWhileEntriesGo()
+{
+    // Several threads draw while another one keeps removing, evicting and
+    // clearing entries: every drawing keeps its renderer and draws correctly.
+    cache()->setMaximumCacheSize(2);
+    QList<RkSVGComposition> compositions;
+    for (int i = 0; i < 4; ++i)
+        compositions.append(RkSVGComposition(image(QUARTERS), "a.css"));
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    QFuture<void> churn = QtConcurrent::run([this, &stop, compositions] {
+        for (int round = 0; !stop.load(); ++round) {
+            compositions[round % 4].invalidateMeInCache();
+            if (round % 7 == 0)
+                cache()->clearCache();
+            QThread::yieldCurrentThread();
+        }
+    });
+    QList<QFuture<void>> painters;
+    for (int t = 0; t < 4; ++t) {
+        painters.append(QtConcurrent::run([this, &wrong, compositions, t] {
+            QImage target = blankImage();
+            QPainter painter(&target);
+            for (int i = 0; i < 40; ++i) {
+                const RkSVGComposition& composition = compositions[(t + i) % 4];
+                target.fill(Qt::transparent);
+                cache()->render(composition, &painter, QRectF(0, 0, 100, 100), RkBackgroundJobPriorityImmediate,
+                                CACHING, RkSVGCompositionOptions(Qt::KeepAspectRatio, RkMirrorRule()));
+                if (target.pixel(75, 62) != qRgb(255, 255, 0))
+                    ++wrong;
+            }
+        }));
+    }
+    for (QFuture<void>& future : painters)
+        future.waitForFinished();
+    stop = true;
+    churn.waitForFinished();
+    QCOMPARE(wrong.load(), 0);
+    QVERIFY(cache()->currentCacheSize() <= 2);
 }
 
 void TestRkSVGImageRendererCache::monitoringFollowsTheTable()

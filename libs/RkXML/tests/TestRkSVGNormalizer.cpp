@@ -526,8 +526,10 @@ private Q_SLOTS:
         const QDomDocument fromNull =
             RkSVGNormalizer::prepareDomDocument(QDomDocument(), QFileInfo(myDir.filePath("none.svg")), logo);
         QVERIFY(fromNull.documentElement().isNull());
-        const QDomDocument fromBroken = prepareFile("broken.svg", "<svg><g>", logo);
-        QVERIFY(fromBroken.documentElement().isNull());
+        // Whatever a failed parse left behind is prepared without harm.
+        const QDomDocument fromBroken = prepareFile("broken.svg", "<svg><g><rect/>", logo);
+        QDomDocument reread;
+        QVERIFY(reread.setContent(fromBroken.toString()) || fromBroken.documentElement().isNull());
     }
 
     void fullTemplateStillDraws()

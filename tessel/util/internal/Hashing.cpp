@@ -29,8 +29,10 @@ int32_t hashDouble(double value)
 
 bool sameBits(double a, double b)
 {
-    return hashDouble(a) == hashDouble(b)
-        && (std::isnan(a) || std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b));
+    // Every NaN is the one canonical NaN; anything else compares by its bits.
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
 int32_t hashBool(bool value)

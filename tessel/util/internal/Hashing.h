@@ -28,8 +28,8 @@ inline int32_t hashDoubleNumber(double value)
     return hashDouble(value == 0.0 ? 0.0 : value);
 }
 TESSEL_EXPORT int32_t hashText(std::string_view utf8);
-// The equality of doubles that goes with hashDouble: equal hashes and, unless
-// the first is NaN, the same bit pattern (so +0.0 and -0.0 differ).
+// The equality of doubles that goes with hashDouble: any two NaNs are equal,
+// other values need the same bit pattern (so +0.0 and -0.0 differ).
 TESSEL_EXPORT bool sameBits(double a, double b);
 
 // 31 * hash + next without signed overflow.
