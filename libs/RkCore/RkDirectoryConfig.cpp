@@ -34,18 +34,6 @@ QString absoluteClean(const QString& path)
     return result;
 }
 
-// Whether the path lies in the folder or is the folder itself, compared by whole
-// path components: "/a/bc" is not inside "/a/b". Both must be absolute and clean.
-bool isInsideFolder(const QString& path, const QString& folder)
-{
-    if (path.isEmpty() || folder.isEmpty())
-        return false;
-    if (path == folder)
-        return true;
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    return path.startsWith(prefix);
-}
-
 // The canonical path of name inside folder, when that file exists and really lies
 // inside the folder after symbolic links and dot-dot parts are resolved.
 QString containedCanonicalPath(const QDir& folder, const QString& name)
@@ -54,7 +42,7 @@ QString containedCanonicalPath(const QDir& folder, const QString& name)
     if (folderPath.isEmpty())
         return QString();
     const QString filePath = QFileInfo(folder, name).canonicalFilePath();
-    if (filePath.isEmpty() || !isInsideFolder(filePath, folderPath))
+    if (filePath.isEmpty() || !RkFileHandler::isPathInFolder(filePath, folderPath))
         return QString();
     return filePath;
 }
@@ -307,7 +295,7 @@ QDir RkDirectoryConfig::userDictionary() const
 
 bool RkDirectoryConfig::isLocatedInWritableArea(const QFileInfo& file) const
 {
-    return isInsideFolder(absoluteClean(file.absoluteFilePath()), absoluteClean(writableBasePath()));
+    return RkFileHandler::isPathInFolder(absoluteClean(file.absoluteFilePath()), absoluteClean(writableBasePath()));
 }
 
 bool RkDirectoryConfig::isIgnorableFolder(const QString& path, bool keepProjectFolders) const

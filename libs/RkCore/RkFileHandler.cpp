@@ -230,10 +230,19 @@ bool RkFileHandler::writeBinaryFile(const QFileInfo& file, const QByteArray& dat
     return written != -1 && device.error() == QFileDevice::NoError;
 }
 
+bool RkFileHandler::isPathInFolder(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    if (path == folder)
+        return true;
+    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
 QString RkFileHandler::parentDirectoryOf(const QString& path, const QStringList& folders, bool* found)
 {
     for (const QString& folder : folders) {
-        if (path.startsWith(folder, Qt::CaseSensitive)) {
+        if (isPathInFolder(path, folder)) {
             if (found)
                 *found = true;
             return folder;
@@ -248,7 +257,7 @@ QDir RkFileHandler::parentDirectoryOf(const QDir& folder, const QList<QDir>& fol
 {
     const QString path = folder.absolutePath();
     for (const QDir& candidate : folders) {
-        if (path.startsWith(candidate.absolutePath(), Qt::CaseSensitive)) {
+        if (isPathInFolder(path, candidate.absolutePath())) {
             if (found)
                 *found = true;
             return candidate;

@@ -44,6 +44,10 @@ public:
     static QByteArray readBinaryFile(const QFileInfo& file);
     static bool writeBinaryFile(const QFileInfo& file, const QByteArray& data);
 
+    // Whether the path is the folder or lies below it, by whole path components
+    // ("/a/bc" is not in "/a/b"). The texts are compared as given: clean or
+    // canonicalise them first where that matters.
+    static bool isPathInFolder(const QString& path, const QString& folder);
     static bool isInFolder(const QFileInfo& file, const QStringList& folders);
     static bool isInFolder(const QFileInfo& file, const QList<QDir>& folders);
     static QString parentDirectoryOf(const QString& path, const QStringList& folders, bool* found = nullptr);

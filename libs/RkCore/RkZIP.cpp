@@ -9,15 +9,11 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
+#include "RkFileHandler.h"
 #include "RkResourceFile.h"
 #include "RkXMLLoader.h"
 
 namespace {
-bool isInside(const QString& path, const QString& folder)
-{
-    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
-
 // The whole of an archive entry; empty when it cannot be opened.
 QByteArray readEntry(QuaZipFile& entry)
 {
@@ -162,7 +158,9 @@ bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
 
         // Nothing may be written outside the target folder: no absolute
         // names, no way up, no detour through a link to somewhere else.
-        if ((!flat && QDir::isAbsolutePath(name)) || !isInside(QDir::cleanPath(folder + QLatin1Char('/') + relative), folder)) {
+        const QString cleaned = QDir::cleanPath(folder + QLatin1Char('/') + relative);
+        if ((!flat && QDir::isAbsolutePath(name)) || cleaned == folder
+            || !RkFileHandler::isPathInFolder(cleaned, folder)) {
             entry.close();
             continue;
         }
@@ -175,7 +173,7 @@ bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
         const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
         const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
         if (!canonicalFolder.isEmpty() && canonicalParent != canonicalFolder
-            && !isInside(canonicalParent, canonicalFolder)) {
+            && !RkFileHandler::isPathInFolder(canonicalParent, canonicalFolder)) {
             entry.close();
             continue;
         }

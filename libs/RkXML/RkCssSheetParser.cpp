@@ -1,5 +1,7 @@
 #include "RkCssSheetParser.h"
 
+#include "RkFileHandler.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -24,8 +26,7 @@ bool RkCssSheetParser::isInFolder(const QFileInfo& file, const QString& folder)
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFile.isEmpty() || canonicalFolder.isEmpty())
         return false;
-    return canonicalFile.startsWith(canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder
-                                                                               : canonicalFolder + QLatin1Char('/'));
+    return RkFileHandler::isPathInFolder(canonicalFile, canonicalFolder);
 }
 
 RkCssSheetTitleIdMap RkCssSheetParser::findStyleSheets(const QDomDocument& document, const QFileInfo& file)

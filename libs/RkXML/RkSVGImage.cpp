@@ -28,7 +28,7 @@ QString confinedReference(const QString& reference, const QString& canonicalFold
     if (path.isEmpty())
         return QString();
     const QString canonical = QFileInfo(QDir(canonicalFolder).absoluteFilePath(path)).canonicalFilePath();
-    if (canonical.isEmpty() || !canonical.startsWith(canonicalFolder + QLatin1Char('/')))
+    if (canonical == canonicalFolder || !RkFileHandler::isPathInFolder(canonical, canonicalFolder))
         return QString();
     return canonical + fragment;
 }

@@ -1,5 +1,7 @@
 #include "RkSVGNormalizer.h"
 
+#include "RkFileHandler.h"
+
 #include <QDebug>
 #include <QQueue>
 
@@ -64,8 +66,7 @@ QString formatNumber(double value)
 // also after symbolic links are resolved.
 bool liesInside(const QString& path, const QString& folderPath)
 {
-    const QString prefix = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
-    if (!path.startsWith(prefix))
+    if (!RkFileHandler::isPathInFolder(path, folderPath))
         return false;
     const QFileInfo file(path);
     if (!file.exists())
@@ -74,9 +75,7 @@ bool liesInside(const QString& path, const QString& folderPath)
     const QString canonicalFile = file.canonicalFilePath();
     if (canonicalFolder.isEmpty() || canonicalFile.isEmpty())
         return false;
-    const QString canonicalPrefix =
-        canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder : canonicalFolder + QLatin1Char('/');
-    return canonicalFile.startsWith(canonicalPrefix);
+    return RkFileHandler::isPathInFolder(canonicalFile, canonicalFolder);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "RkXMLBasedRegistry.h"
 
+#include "RkFileHandler.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
@@ -77,11 +79,7 @@ bool RkXMLBasedRegistry::liesInSupervisedFolder(const QFileInfo& file) const
     const QString folderOfFile = QDir::cleanPath(file.absolutePath());
     const QList<QDir> folders = supervisedDirectories();
     for (const QDir& folder : folders) {
-        const QString path = QDir::cleanPath(folder.absolutePath());
-        if (folderOfFile == path)
-            return true;
-        const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-        if (folderOfFile.startsWith(prefix))
+        if (RkFileHandler::isPathInFolder(folderOfFile, QDir::cleanPath(folder.absolutePath())))
             return true;
     }
     return false;

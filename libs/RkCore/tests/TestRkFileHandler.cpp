@@ -182,8 +182,14 @@ private Q_SLOTS:
     void folderTests()
     {
         bool found = true;
-        QCOMPARE(RkFileHandler::parentDirectoryOf(QStringLiteral("/a/bc/x"), {"/q", "/a/b", "/a"}, &found), QStringLiteral("/a/b"));
+        // Whole path components: "/a/bc" does not lie in "/a/b".
+        QCOMPARE(RkFileHandler::parentDirectoryOf(QStringLiteral("/a/bc/x"), {"/q", "/a/b", "/a"}, &found), QStringLiteral("/a"));
         QVERIFY(found);
+        QCOMPARE(RkFileHandler::parentDirectoryOf(QStringLiteral("/a/b/x"), {"/q", "/a/b/", "/a"}, &found), QStringLiteral("/a/b/"));
+        QVERIFY(RkFileHandler::isPathInFolder(QStringLiteral("/a/b"), QStringLiteral("/a/b")));
+        QVERIFY(!RkFileHandler::isPathInFolder(QStringLiteral("/a/bc"), QStringLiteral("/a/b")));
+        QVERIFY(!RkFileHandler::isPathInFolder(QStringLiteral("/a/bc"), QString()));
+        QVERIFY(!RkFileHandler::isInFolder(QFileInfo(QStringLiteral("/a/bc/c.jpg")), QStringList{"/a/b"}));
         QCOMPARE(RkFileHandler::parentDirectoryOf(QStringLiteral("/z/x"), {"/q"}, &found), QStringLiteral("/z/x"));
         QVERIFY(!found);
         QCOMPARE(RkFileHandler::parentDirectoryOf(QDir(QStringLiteral("/a/b/c")), {QDir(QStringLiteral("/a/b"))}, &found).absolutePath(),
