@@ -160,11 +160,6 @@ RkMonolithFileRecover::~RkMonolithFileRecover()
     delete myThread;
 }
 
-QString RkMonolithFileRecover::path() const
-{
-    return myPath;
-}
-
 QString RkMonolithFileRecover::repairedPath() const
 {
     return myPath + QStringLiteral(".fixed.lqfx");

@@ -28,7 +28,7 @@ public:
     bool isOk(bool integrityCheck);
     bool isSuccess() const;
 
-    QString path() const;
+    // "<path>.fixed.lqfx" and "<path>.backup".
     QString repairedPath() const;
     QString backupPath() const;
 

@@ -39,11 +39,6 @@ void RkPDFPrinter::initSoftwareID(const QString& id)
     mySoftwareId = id;
 }
 
-QString RkPDFPrinter::softwareID() const
-{
-    return mySoftwareId;
-}
-
 #ifdef QT_PRINTSUPPORT_LIB
 QPrinter* RkPDFPrinter::createPrinter() const
 {

@@ -27,7 +27,6 @@ public:
     static void initWriter(QPdfWriter* writer);
     // The creator text of the PDF files made through the shared printer.
     void initSoftwareID(const QString& id);
-    QString softwareID() const;
 
 #ifdef QT_PRINTSUPPORT_LIB
     // A new printer for PDF output; the caller owns it.

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "RkDBusBridgeLinux.h"
+#include "RkHyphen.h"
 #include "RkInstallationSettings.h"
 
 #include <limits>
@@ -338,6 +339,16 @@ bool RkPlatformLinux::moveToTrash(const QFileInfo& file) const
     metadata.endGroup();
     metadata.sync();
     return true;
+}
+
+bool RkPlatformLinux::hyphenationAvailable() const
+{
+    return RkHyphen::instance()->hyphenationAvailable();
+}
+
+QString RkPlatformLinux::softHyphenate(const QString& text) const
+{
+    return RkHyphen::instance()->softHyphenate(text);
 }
 
 bool RkPlatformLinux::is64BitOS() const

@@ -54,6 +54,8 @@ public:
     // Moves the entry into the home trash as the FreeDesktop.org trash does; without
     // a trash a file is deleted instead.
     bool moveToTrash(const QFileInfo& file) const override;
+    bool hyphenationAvailable() const override;
+    QString softHyphenate(const QString& text) const override;
 
     // The trash folders tried, in order.
     QStringList trashLocations() const;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QUrl>
 
+#include "RkFileEncoder.h"
 #include "RkFileHandler.h"
 #include "RkSVGNormalizer.h"
 
@@ -64,10 +65,9 @@ QFileInfo RkSVGImage::file() const
 
 QDomDocument RkSVGImage::document() const
 {
-    // The clip-art encoder is not part of this library yet; encoded clip-art is
-    // read as its plain content until it is.
     const QFileInfo theFile = file();
-    const QByteArray bytes = RkFileHandler::readBinaryFile(theFile);
+    const QByteArray bytes =
+        myEncodedClipart ? RkFileEncoder::encodeAndCopyCLP(theFile) : RkFileHandler::readBinaryFile(theFile);
     QDomDocument document;
     if (!document.setContent(bytes, false))
         return QDomDocument();

@@ -2,7 +2,7 @@
 
 #include <QSvgRenderer>
 
-#include "RkFileHandler.h"
+#include "RkFileEncoder.h"
 #include "RkSVGComposition.h"
 
 QSvgRenderer* RkSVGRendererFactory::createRenderer(const RkSVGComposition& composition)
@@ -12,6 +12,5 @@ QSvgRenderer* RkSVGRendererFactory::createRenderer(const RkSVGComposition& compo
 
 QSvgRenderer* RkSVGRendererFactory::createRenderer(const QFileInfo& file)
 {
-    // The clip-art encoder is not part of this library yet; the plain file content is used.
-    return new QSvgRenderer(RkFileHandler::readBinaryFile(file));
+    return new QSvgRenderer(RkFileEncoder::encodeAndCopyCLP(file));
 }
