@@ -178,6 +178,12 @@ bool RkZIP::unzip(const QDir& target, QStringList* names, bool flat)
             continue;
         }
 
+        // A link already standing at the entry's place would redirect the write
+        // to wherever it points: the entry replaces the link instead.
+        if (QFileInfo(targetPath).isSymLink() && !QFile::remove(targetPath)) {
+            entry.close();
+            continue;
+        }
         QFile out(targetPath);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             out.write(entry.readAll());

@@ -154,6 +154,26 @@ private Q_SLOTS:
                                          flat.path() + "/x.txt", flat.path() + "/y.txt"}));
     }
 
+    void linkAtAnEntrysPlaceIsReplaced()
+    {
+        QTemporaryDir outer;
+        const QString target = outer.path() + "/t";
+        QVERIFY(QDir().mkpath(target));
+        QFile precious(outer.path() + "/precious.txt");
+        QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("PRECIOUS") == 8);
+        precious.close();
+        QVERIFY(QFile::link(precious.fileName(), target + "/a.txt"));
+
+        RkZIP zip(QFileInfo(at(QStringLiteral("two.zip"))));
+        QVERIFY(zip.unzipToDir(QDir(target), nullptr));
+        QVERIFY(precious.open(QIODevice::ReadOnly));
+        QCOMPARE(precious.readAll(), QByteArray("PRECIOUS"));
+        QVERIFY(!QFileInfo(target + "/a.txt").isSymLink());
+        QFile written(target + "/a.txt");
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("A"));
+    }
+
     void unzipFailures()
     {
         QTemporaryDir target;
