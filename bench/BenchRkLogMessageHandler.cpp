@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "RkLogMessageHandler.h"
+#include "RkBenchHelpers.h"
 
 namespace {
 
@@ -38,16 +39,7 @@ private:
 
 // The log header reads the general settings: keep them, and everything else
 // the handler may touch, below a temporary home folder.
-void isolateHome()
-{
-    static QTemporaryDir* const home = [] {
-        auto* dir = new QTemporaryDir;
-        qputenv("HOME", QFile::encodeName(dir->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->path() + QStringLiteral("/.config")));
-        return dir;
-    }();
-    Q_UNUSED(home);
-}
+using RkBenchHelpers::isolateHome;
 
 const QMessageLogContext context("BenchRkLogMessageHandler.cpp", 10, "void bench()", "default");
 

@@ -5,19 +5,14 @@
 #include <QTemporaryDir>
 
 #include "RkLogger.h"
+#include "RkBenchHelpers.h"
 
 namespace {
 // The usage log writes its part files into the program's temporary folder and
 // reads the settings store: both below a temporary home folder here.
 RkLogger* benchLogger()
 {
-    static QTemporaryDir* const home = [] {
-        auto* dir = new QTemporaryDir;
-        qputenv("HOME", QFile::encodeName(dir->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->path() + QStringLiteral("/.config")));
-        return dir;
-    }();
-    Q_UNUSED(home);
+    RkBenchHelpers::isolateHome();
     return RkLogger::instance();
 }
 } // namespace

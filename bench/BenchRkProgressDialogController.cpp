@@ -4,19 +4,10 @@
 #include <QProgressDialog>
 
 #include "RkProgressDialogController.h"
+#include "RkBenchHelpers.h"
 
 namespace {
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "RkBenchmarks";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
+using RkBenchHelpers::ensureApplication;
 } // namespace
 
 // Work loops report every step; between refreshes a step must cost no more

@@ -13,6 +13,7 @@
 #include "RkSVGCompositionOptions.h"
 #include "RkSVGImage.h"
 #include "RkSVGImageRendererCache.h"
+#include "RkBenchHelpers.h"
 
 // What an SVG composition costs: the facts read from the SVG are kept per
 // composition (the SVG is parsed and compiled once for them), and the first
@@ -20,17 +21,7 @@
 // draws the placeholder instead of compiling on the calling thread.
 
 namespace {
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "RkBenchmarks";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
+using RkBenchHelpers::ensureApplication;
 
 // A template of some substance: a few hundred shapes with metadata.
 QByteArray templateContent()
@@ -74,6 +65,20 @@ std::unique_ptr<RkSVGImage> newImage()
 }
 
 const RkSVGCompositionOptions OPTIONS(Qt::KeepAspectRatio, RkMirrorRule());
+
+// Draws a composition of a new image in every round; only the drawing is timed.
+// The images stay with the caller, as background jobs may still use them.
+void paintNewCompositions(benchmark::State& state, QPainter& painter, RkBackgroundJobPriority priority,
+                          std::vector<std::unique_ptr<RkSVGImage>>& images)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        images.push_back(newImage());
+        const RkSVGComposition composition(images.back().get(), QStringLiteral("a.css"));
+        state.ResumeTiming();
+        composition.render(&painter, QRectF(0, 0, 200, 150), priority, RkCachingOption(ENABLE_CACHING), OPTIONS);
+    }
+}
 } // namespace
 
 // All metadata answers of a fresh composition: the SVG is read once for them.
@@ -136,14 +141,7 @@ static void BM_RendererCacheFirstPaint(benchmark::State& state)
     QPainter painter(&target);
     cache->dummySVGRenderer();
     std::vector<std::unique_ptr<RkSVGImage>> images;
-    for (auto _ : state) {
-        state.PauseTiming();
-        images.push_back(newImage());
-        const RkSVGComposition composition(images.back().get(), QStringLiteral("a.css"));
-        state.ResumeTiming();
-        composition.render(&painter, QRectF(0, 0, 200, 150), RkBackgroundJobPriorityNormal,
-                           RkCachingOption(ENABLE_CACHING), OPTIONS);
-    }
+    paintNewCompositions(state, painter, RkBackgroundJobPriorityNormal, images);
     painter.end();
     RkBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60);
     cache->clearCache();
@@ -158,14 +156,7 @@ static void BM_RendererCacheFirstPaintImmediate(benchmark::State& state)
     QImage target(200, 150, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
     std::vector<std::unique_ptr<RkSVGImage>> images;
-    for (auto _ : state) {
-        state.PauseTiming();
-        images.push_back(newImage());
-        const RkSVGComposition composition(images.back().get(), QStringLiteral("a.css"));
-        state.ResumeTiming();
-        composition.render(&painter, QRectF(0, 0, 200, 150), RkBackgroundJobPriorityImmediate,
-                           RkCachingOption(ENABLE_CACHING), OPTIONS);
-    }
+    paintNewCompositions(state, painter, RkBackgroundJobPriorityImmediate, images);
     painter.end();
     cache->clearCache();
 }

@@ -6,19 +6,14 @@
 
 #include "RkSettings.h"
 #include "RkSettingsLock.h"
+#include "RkBenchHelpers.h"
 
 namespace {
 // The benchmarks write into a settings file below a temporary folder, never
 // into the user's own store.
 RkSettings* benchSettings()
 {
-    static QTemporaryDir* home = [] {
-        auto* dir = new QTemporaryDir;
-        qputenv("HOME", QFile::encodeName(dir->path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->path() + QStringLiteral("/.config")));
-        return dir;
-    }();
-    Q_UNUSED(home);
+    RkBenchHelpers::isolateHome();
     static RkSettings settings;
     return &settings;
 }

@@ -37,7 +37,7 @@ const int fixedKeyAccounts[] = {16523, 24441};
 // ("pwd", the proxy's "HttpProxyPwd"), refresh and access tokens, application
 // keys and secrets.
 const char* const hiddenKeyParts[] = {"login", "password", "passwd", "pwd", "token", "secret", "credential",
-                                      "apikey", "api_key", "privatekey", "private_key"};
+                                      "apikey", "api_key", "privatekey", "private_key", "deskey"};
 
 // The e-mail-shaped stand-in for logged user names.
 const char* const userNamePlaceholder = "USER@DOMAIN.INVALID";
@@ -617,7 +617,8 @@ void RkLogger::dumpCartChanges(bool, RkProgramModeID theCurrentmode)
         const int before = myPreviousCart.value(position, 0);
         const int now = myCurrentCart.value(position, 0);
         if (before != now)
-            changes.append(QStringLiteral("CARTNEW FROM:%2 TO:%3 %1").arg(position).arg(before).arg(now));
+            changes.append(QStringLiteral("CARTNEW FROM:%2 TO:%3 %1")
+                               .arg(position, QString::number(before), QString::number(now)));
     }
     myPreviousCart = myCurrentCart;
     myCurrentCart.clear();

@@ -20,6 +20,17 @@ QString dayId(const QDate& date)
 {
     return QStringLiteral("Day_") + date.toString(QStringLiteral("yyyy-MM-dd"));
 }
+
+// Points the day's picture element at the holiday image, if the day has one.
+void addHolidayImage(RkSVGCompilerInstructions& instructions, const QString& picture,
+                     const QPair<QString, QSize>& image)
+{
+    if (image.first.isEmpty())
+        return;
+    instructions.addInstruction(picture, QStringLiteral("xlink:href"), image.first);
+    instructions.addInstruction(picture, QStringLiteral("vebo:imagewidth"), QString::number(image.second.width()));
+    instructions.addInstruction(picture, QStringLiteral("vebo:imageheight"), QString::number(image.second.height()));
+}
 } // namespace
 
 RkSVGCompilerInstructionsFactory::RkSVGCompilerInstructionsFactory() = default;
@@ -181,15 +192,7 @@ void RkSVGCompilerInstructionsFactory::createBlockCalendarInstructions(RkSVGComp
                                             text.isEmpty() ? QStringLiteral("no_event")
                                                            : QStringLiteral("other_event"));
             }
-            const QPair<QString, QSize> image = holidayImageAt(dayKey);
-            if (!image.first.isEmpty()) {
-                const QString picture = key(QStringLiteral("imageholiday%1"), prefix, cell);
-                instructions.addInstruction(picture, QStringLiteral("xlink:href"), image.first);
-                instructions.addInstruction(picture, QStringLiteral("vebo:imagewidth"),
-                                            QString::number(image.second.width()));
-                instructions.addInstruction(picture, QStringLiteral("vebo:imageheight"),
-                                            QString::number(image.second.height()));
-            }
+            addHolidayImage(instructions, key(QStringLiteral("imageholiday%1"), prefix, cell), holidayImageAt(dayKey));
         }
     }
 }
@@ -215,15 +218,7 @@ void RkSVGCompilerInstructionsFactory::createListCalendarInstructions(RkSVGCompi
             for (int j = 0; j < ENTRIES_PER_DAY; ++j)
                 instructions.addInstruction(entry + QString::number(j), texts.value(j));
             free = hasHolidayOfType(dayKey, HOLIDAY_FREE);
-            const QPair<QString, QSize> image = holidayImageAt(dayKey);
-            if (!image.first.isEmpty()) {
-                const QString picture = key(QStringLiteral("imageholiday%1"), prefix, cell);
-                instructions.addInstruction(picture, QStringLiteral("xlink:href"), image.first);
-                instructions.addInstruction(picture, QStringLiteral("vebo:imagewidth"),
-                                            QString::number(image.second.width()));
-                instructions.addInstruction(picture, QStringLiteral("vebo:imageheight"),
-                                            QString::number(image.second.height()));
-            }
+            addHolidayImage(instructions, key(QStringLiteral("imageholiday%1"), prefix, cell), holidayImageAt(dayKey));
         }
         int w = (w0 + i) % 7;
         if (w == 0)

@@ -8,6 +8,22 @@
 
 #include "RkFontCreator.h"
 
+namespace {
+// The trimmed attribute (or the first non-empty one of several names) decoded,
+// or the default when it is missing or empty.
+template <typename T, typename Source, typename Names>
+T decodedAttribute(const Source& source, const Names& names, T defaultValue, T (*decode)(const QString&))
+{
+    const QString text = RkXMLParser::attribute(source, names, QString(), true);
+    return text.isEmpty() ? defaultValue : decode(text);
+}
+
+int decodeInt(const QString& text)
+{
+    return RkXMLParser::fastDecodeInt(text);
+}
+} // namespace
+
 const QStringList RkXMLParser::myLeftNames = {QStringLiteral("left"), QStringLiteral("x"), QStringLiteral("lleft")};
 const QStringList RkXMLParser::myTopNames = {QStringLiteral("top"), QStringLiteral("y")};
 const QStringList RkXMLParser::myRightNames = {QStringLiteral("right")};
@@ -192,14 +208,12 @@ QString RkXMLParser::referenceID(const QDomElement& element, const QString& defa
 
 int RkXMLParser::intAttribute(const QDomElement& element, const QString& name, int defaultValue)
 {
-    const QString text = attribute(element, name, QString(), true);
-    return text.isEmpty() ? defaultValue : fastDecodeInt(text);
+    return decodedAttribute(element, name, defaultValue, decodeInt);
 }
 
 int RkXMLParser::intAttribute(const QDomNamedNodeMap& map, const QString& name, int defaultValue)
 {
-    const QString text = attribute(map, name, QString(), true);
-    return text.isEmpty() ? defaultValue : fastDecodeInt(text);
+    return decodedAttribute(map, name, defaultValue, decodeInt);
 }
 
 int RkXMLParser::intAttribute(const QDomNamedNodeMap& map, const QStringList& names, int defaultValue)
@@ -211,37 +225,27 @@ int RkXMLParser::intAttribute(const QDomNamedNodeMap& map, const QStringList& na
 
 bool RkXMLParser::intAttribute(const QDomNamedNodeMap& map, const QStringList& names, int* value)
 {
-    for (const QString& name : names) {
-        const QString text = attribute(map, name, QString(), true);
-        if (!text.isEmpty()) {
-            if (value)
-                *value = fastDecodeInt(text);
-            return true;
-        }
-    }
-    return false;
+    const QString text = attribute(map, names, QString(), true);
+    if (text.isEmpty())
+        return false;
+    if (value)
+        *value = fastDecodeInt(text);
+    return true;
 }
 
 double RkXMLParser::doubleAttribute(const QDomElement& element, const QString& name, double defaultValue)
 {
-    const QString text = attribute(element, name, QString(), true);
-    return text.isEmpty() ? defaultValue : safeDouble(text);
+    return decodedAttribute(element, name, defaultValue, safeDouble);
 }
 
 double RkXMLParser::doubleAttribute(const QDomNamedNodeMap& map, const QString& name, double defaultValue)
 {
-    const QString text = attribute(map, name, QString(), true);
-    return text.isEmpty() ? defaultValue : safeDouble(text);
+    return decodedAttribute(map, name, defaultValue, safeDouble);
 }
 
 double RkXMLParser::doubleAttribute(const QDomNamedNodeMap& map, const QStringList& names, double defaultValue)
 {
-    for (const QString& name : names) {
-        const QString text = attribute(map, name, QString(), true);
-        if (!text.isEmpty())
-            return safeDouble(text);
-    }
-    return defaultValue;
+    return decodedAttribute(map, names, defaultValue, safeDouble);
 }
 
 bool RkXMLParser::boolAttribute(const QDomElement& element, const QString& name, bool defaultValue)

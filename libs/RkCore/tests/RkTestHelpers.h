@@ -27,6 +27,16 @@ inline bool writeFile(const QString& path, const QByteArray& content = "x")
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// Writes a stand-in program: a shell script with the body, which only the owner
+// may read, change and run. Returns its path; empty when it could not be written.
+inline QString writeScript(const QString& path, const QByteArray& body)
+{
+    if (!writeFile(path, "#!/bin/sh\n" + body + "\n"))
+        return QString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 // The whole content of the file; empty when it cannot be read.
 inline QByteArray readAll(const QString& path)
 {

@@ -5,20 +5,14 @@
 #include <QTest>
 
 #include "RkCoTerminatingProcessRunner.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
 
 QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write("#!/bin/sh\n" + body + "\n");
-    file.close();
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
+    return RkTestHelpers::writeScript(dir.filePath(name), body);
 }
 
 // A runner over a stand-in script; it keeps what it logs and what the child wrote.

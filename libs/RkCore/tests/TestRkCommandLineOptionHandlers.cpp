@@ -33,10 +33,7 @@ const char* const genericVariable = "RK_TEST_GENERIC_PARTNER";
 
 void makeFile(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
+    QVERIFY(RkTestHelpers::writeFile(path));
 }
 // The child of keyAccountOfTheRun: the partner object reads "generic" once, so
 // the partner file is in place before that object exists. Exit code 0 on success.

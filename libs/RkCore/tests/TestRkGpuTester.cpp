@@ -5,6 +5,7 @@
 
 #include "RkBasisSettings.h"
 #include "RkGpuTester.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 // The probe is looked for beside the running executable; each test puts a small
@@ -18,11 +19,7 @@ private:
     void installProbe(const QByteArray& body)
     {
         QFile::remove(probePath());
-        QFile file(probePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + body + "\n");
-        file.close();
-        QFile::setPermissions(probePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!RkTestHelpers::writeScript(probePath(), body).isEmpty());
     }
 
 private Q_SLOTS:

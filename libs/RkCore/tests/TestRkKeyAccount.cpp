@@ -7,6 +7,7 @@
 
 #include "RkDirectoryConfig.h"
 #include "RkKeyAccount.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 class TestRkKeyAccount : public QObject
@@ -17,10 +18,7 @@ private:
 
     bool writeFile(const QString& name, const QByteArray& content)
     {
-        const QString path = myResources.filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+        return RkTestHelpers::writeFile(myResources.filePath(name), content);
     }
 
     bool writeAffiliate(const QByteArray& id)

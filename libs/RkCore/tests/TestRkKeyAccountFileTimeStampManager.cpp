@@ -9,8 +9,11 @@
 #include "RkKeyAccount.h"
 #include "RkKeyAccountFileTimeStampManager.h"
 #include "RkResourceFile.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 #include "RkVersionConfig.h"
+
+using RkTestHelpers::writeFile;
 
 class TestRkKeyAccountFileTimeStampManager : public QObject
 {
@@ -23,13 +26,6 @@ private:
     {
         return myResources.path() + "/" + RkResourceFile(RESOURCE_FILE_PRICES).subPath() + "/" + keyword + "-"
             + QString::number(keyAccount) + "-2.3.xml";
-    }
-
-    static bool writeFile(const QString& path, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
     }
 
 private Q_SLOTS:

@@ -248,6 +248,7 @@ private Q_SLOTS:
         QTest::newRow("refresh token") << "googlephotos/refreshToken" << true;
         QTest::newRow("secret") << "service/api_secret" << true;
         QTest::newRow("api key") << "service/api_key" << true;
+        QTest::newRow("key of stored secrets") << "desKey" << true;
         QTest::newRow("plain") << "LogVerbose" << false;
         QTest::newRow("partner number") << "GenericMasterKeyAccount" << false;
     }
@@ -332,6 +333,11 @@ private Q_SLOTS:
         logger()->dumpCartChanges(true, 2); // one set to 0, one gone
         QCOMPARE(texts(), QStringList({"CARTNEW START MODE:2", "CARTNEW FROM:2 TO:0 Fotobuch A4",
                                        "CARTNEW FROM:1 TO:0 Kalender", "CARTNEW END MODE:2"}));
+        // A position text is logged as it is, placeholders included.
+        logger()->logCartPositionNew(QStringLiteral("Poster Rabatt 10%1"), 2);
+        logger()->dumpCartChanges(false, 4);
+        QCOMPARE(texts(), QStringList({"CARTNEW START MODE:4", "CARTNEW FROM:0 TO:2 Poster Rabatt 10%1",
+                                       "CARTNEW END MODE:4"}));
 
         logger()->beginCart(true);
         logger()->logCartPosition(QStringLiteral("1x Poster"));

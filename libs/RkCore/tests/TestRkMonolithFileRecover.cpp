@@ -18,6 +18,7 @@
 #include "RkMonolithFile.h"
 #include "RkMonolithFileEngineHandler.h"
 #include "RkMonolithFileRecover.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -25,14 +26,10 @@ namespace {
 // Set in the child process that writes a container until it is killed.
 const char* const writerVariable = "RK_TEST_CONTAINER_WRITER";
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using RkTestHelpers::readAll;
 
+// Kept apart from the shared writeFile: entries inside a container go through
+// its file engine, where no folders are made first and the close must succeed.
 bool writeFile(const QString& path, const QByteArray& data)
 {
     QFile file(path);
@@ -249,7 +246,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("Book.lqfx");
         QVERIFY(makeContainer(path));
         QVERIFY(damagePhotoPage(path));
-        const QByteArray damaged = readFile(path);
+        const QByteArray damaged = readAll(path);
 
         RkMonolithFileRecover recover(path);
         QVERIFY(!recover.isOk(true));
@@ -261,13 +258,13 @@ private Q_SLOTS:
 
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{"Book.lqfx", "Book.lqfx.backup"}));
-        QCOMPARE(readFile(path + ".backup"), damaged);
+        QCOMPARE(readAll(path + ".backup"), damaged);
         QVERIFY(recover.isOk(true));
         QVERIFY(recover.isOk(false));
 
         const QString contents = path + "/Contents/";
-        QCOMPARE(readFile(contents + "data.lqf"), document("new", 3000));
-        QCOMPARE(readFile(contents + "data.lqf~"), document("old", 2000));
+        QCOMPARE(readAll(contents + "data.lqf"), document("new", 3000));
+        QCOMPARE(readAll(contents + "data.lqf~"), document("old", 2000));
         QStringList expected{"data.lqf", "data.lqf~"};
         for (int number = 1; number <= 20; ++number) {
             const QString name = QString::asprintf("photo%02d.jpg", number);
@@ -276,7 +273,7 @@ private Q_SLOTS:
                 continue;
             }
             expected.append(name);
-            QCOMPARE(readFile(contents + name), photo(number));
+            QCOMPARE(readAll(contents + name), photo(number));
         }
         QStringList names = QDir(contents).entryList(QDir::Files | QDir::Hidden);
         names.sort();
@@ -302,10 +299,10 @@ private Q_SLOTS:
                                          "Projektdatei reparieren: Speicher freigeben",
                                          "Projektdatei reparieren: Aufräumen"}));
         const QString contents = path + "/Contents/";
-        QCOMPARE(readFile(contents + "data.lqf"), document("doc", 500));
-        QCOMPARE(readFile(contents + "a.jpg"), QByteArray("first"));
-        QCOMPARE(readFile(contents + "b.jpg"), QByteArray("bee"));
-        QCOMPARE(readFile(contents + "c.jpg"), QByteArray("sea"));
+        QCOMPARE(readAll(contents + "data.lqf"), document("doc", 500));
+        QCOMPARE(readAll(contents + "a.jpg"), QByteArray("first"));
+        QCOMPARE(readAll(contents + "b.jpg"), QByteArray("bee"));
+        QCOMPARE(readAll(contents + "c.jpg"), QByteArray("sea"));
         QVERIFY(!QFileInfo::exists(recover.repairedPath()));
     }
 
@@ -339,18 +336,18 @@ private Q_SLOTS:
             QVERIFY(makeContainer(path));
             QVERIFY(damagePhotoPage(path));
         }
-        const QByteArray before = readFile(path);
+        const QByteArray before = readAll(path);
         RkMonolithFileRecover recover(path);
         const Run run = repair(recover, cancelAt);
         QCOMPARE(run.done, 1);
         QCOMPARE(recover.isSuccess(), !stops);
         if (stops) {
             QCOMPARE(run.steps.last(), cancelAt);
-            QCOMPARE(readFile(path), before);
+            QCOMPARE(readAll(path), before);
             QVERIFY(!QFileInfo::exists(recover.backupPath()));
         } else {
             QCOMPARE(run.steps.last(), 6);
-            QCOMPARE(readFile(recover.backupPath()), before);
+            QCOMPARE(readAll(recover.backupPath()), before);
         }
     }
 
@@ -360,14 +357,14 @@ private Q_SLOTS:
         const QString path = dir.filePath("Book.lqfx");
         QVERIFY(makeContainer(path));
         QVERIFY(damagePhotoPage(path));
-        const QByteArray before = readFile(path);
+        const QByteArray before = readAll(path);
         QVERIFY(writeFile(path + ".backup", "an earlier backup"));
         RkMonolithFileRecover recover(path);
         const Run run = repair(recover);
         QVERIFY(!recover.isSuccess());
         QCOMPARE(run.done, 1);
-        QCOMPARE(readFile(path), before);
-        QCOMPARE(readFile(path + ".backup"), QByteArray("an earlier backup"));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(readAll(path + ".backup"), QByteArray("an earlier backup"));
         QVERIFY(QFileInfo::exists(recover.repairedPath()));
 
         // A later run starts afresh once the old backup is gone.
@@ -376,7 +373,7 @@ private Q_SLOTS:
         repair(again);
         QVERIFY(again.isSuccess());
         QVERIFY(!QFileInfo::exists(again.repairedPath()));
-        QCOMPARE(readFile(path + "/Contents/photo20.jpg"), photo(20));
+        QCOMPARE(readAll(path + "/Contents/photo20.jpg"), photo(20));
     }
 
     void unopenableContainerEndsWithoutSuccess()
@@ -417,11 +414,11 @@ private Q_SLOTS:
             QVERIFY(child.waitForFinished());
 
             QVERIFY2(RkMonolithFileRecover(path).isOk(true), qPrintable(QString::number(round)));
-            const QByteArray stored = readFile(path + "/Contents/data.lqf");
+            const QByteArray stored = readAll(path + "/Contents/data.lqf");
             QVERIFY2(versions.contains(stored), qPrintable(QStringLiteral("round %1: document of %2 bytes")
                                                                .arg(round)
                                                                .arg(stored.size())));
-            const QByteArray picture = readFile(path + "/Contents/photo.jpg");
+            const QByteArray picture = readAll(path + "/Contents/photo.jpg");
             QVERIFY2(picture == photo(0) || picture == photo(1), qPrintable(QString::number(round)));
             RkMonolithFile::closeAll();
         }

@@ -12,6 +12,7 @@
 #include "RkPlatformLinux.h"
 #include "RkProgressState.h"
 #include "RkVersionConfig.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -51,20 +52,8 @@ public:
     using RkPlatformLinux::applicationProgressUpdate;
 };
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QString writeScript(const QString& path, const QByteArray& body)
-{
-    writeFile(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
+using RkTestHelpers::writeFile;
+using RkTestHelpers::writeScript;
 
 QStringList collectedMessages;
 void collectMessages(QtMsgType, const QMessageLogContext&, const QString& message)
@@ -254,11 +243,13 @@ private Q_SLOTS:
 
         platform.prober = writeScript(dir.filePath(QStringLiteral("ffprobe")),
                                       "printf 'file=%s\\n' \"$1\"; shift; printf 'option=%s\\n' \"$@\"; echo err >&2");
+        QVERIFY(!platform.prober->isEmpty());
         const QString output =
             platform.ffprobe(QFileInfo(dir.filePath("clip.mp4")), {QStringLiteral("-show"), QStringLiteral("codec")});
         QCOMPARE(output, QStringLiteral("file=%1\noption=-show\noption=codec\nerr\n").arg(dir.filePath("clip.mp4")));
 
         platform.prober = writeScript(dir.filePath(QStringLiteral("crashing")), "echo partial; kill -9 $$");
+        QVERIFY(!platform.prober->isEmpty());
         QTest::ignoreMessage(QtDebugMsg, "ffprobe failed");
         QCOMPARE(platform.ffprobe(QFileInfo(dir.filePath("clip.mp4")), {}), QStringLiteral("partial\n"));
     }
@@ -266,11 +257,11 @@ private Q_SLOTS:
     void folderWalk()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("b.jpg"), "1");
-        writeFile(dir.filePath("A.JPG"), "2");
-        writeFile(dir.filePath("notes.txt"), "3");
-        writeFile(dir.filePath("sub/c.jpg"), "4");
-        writeFile(dir.filePath("sub/deeper/d.Jpg"), "5");
+        QVERIFY(writeFile(dir.filePath("b.jpg"), "1"));
+        QVERIFY(writeFile(dir.filePath("A.JPG"), "2"));
+        QVERIFY(writeFile(dir.filePath("notes.txt"), "3"));
+        QVERIFY(writeFile(dir.filePath("sub/c.jpg"), "4"));
+        QVERIFY(writeFile(dir.filePath("sub/deeper/d.Jpg"), "5"));
         RkPlatformIndependent* platform = RkPlatformIndependent::instance();
         const QDir root(dir.path());
         QCOMPARE(platform->getFilesInDirectory(root, {QStringLiteral("*.jpg")}, false, true, 0, nullptr),
@@ -291,7 +282,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         for (int i = 0; i < 200; ++i)
-            writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "x");
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "x"));
         struct Bumper : RkDirectoryWorker
         {
             int* generation = nullptr;
@@ -312,8 +303,8 @@ private Q_SLOTS:
     void folderWalkWithFoldersSkipsBundles()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("Viewer.app/Contents/Info.plist"), "x");
-        writeFile(dir.filePath("photos/a.jpg"), "x");
+        QVERIFY(writeFile(dir.filePath("Viewer.app/Contents/Info.plist"), "x"));
+        QVERIFY(writeFile(dir.filePath("photos/a.jpg"), "x"));
         RkDirectoryCollectorWorker worker;
         RkPlatformIndependent::instance()->workOnFilesInDirectory(worker, QDir(dir.path()), {}, true, false, 0,
                                                                   nullptr, true);
@@ -345,13 +336,14 @@ private Q_SLOTS:
         QVERIFY(!platform.isDropBoxAvailable());
 
         const QByteArray garbage = QByteArray("\x01\x02 no folder").toBase64();
-        writeFile(dir.filePath(".dropbox/host.db"),
-                  garbage + "\n" + (dir.filePath("first").toUtf8() + QByteArray("\0tail", 5)).toBase64() + "\n");
+        QVERIFY(writeFile(dir.filePath(".dropbox/host.db"),
+                          garbage + "\n" + (dir.filePath("first").toUtf8() + QByteArray("\0tail", 5)).toBase64()
+                              + "\n"));
         QCOMPARE(platform.dropboxLocation(), dir.filePath("first"));
         QVERIFY(platform.isDropBoxAvailable());
 
-        writeFile(dir.filePath(".dropbox/host.db"),
-                  dir.filePath("first").toUtf8().toBase64() + "\n" + dir.filePath("second").toUtf8().toBase64() + "\n");
+        QVERIFY(writeFile(dir.filePath(".dropbox/host.db"), dir.filePath("first").toUtf8().toBase64() + "\n"
+                                                                + dir.filePath("second").toUtf8().toBase64() + "\n"));
         QCOMPARE(platform.dropboxLocation(), dir.filePath("second"));
         QCOMPARE(platform.dropboxPath(), dir.filePath("second"));
     }
@@ -375,10 +367,10 @@ private Q_SLOTS:
     void folderSizeCountsHiddenFilesAndSurvivesLinkCycles()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("a.bin"), QByteArray(100, 'a'));
-        writeFile(dir.filePath(".hidden"), QByteArray(20, 'h'));
-        writeFile(dir.filePath("sub/b.bin"), QByteArray(7, 'b'));
-        writeFile(dir.filePath(".hiddensub/c.bin"), QByteArray(3, 'c'));
+        QVERIFY(writeFile(dir.filePath("a.bin"), QByteArray(100, 'a')));
+        QVERIFY(writeFile(dir.filePath(".hidden"), QByteArray(20, 'h')));
+        QVERIFY(writeFile(dir.filePath("sub/b.bin"), QByteArray(7, 'b')));
+        QVERIFY(writeFile(dir.filePath(".hiddensub/c.bin"), QByteArray(3, 'c')));
         RkPlatformIndependent* platform = RkPlatformIndependent::instance();
         QCOMPARE(platform->calculateFolderSize(dir.path()), qint64(130));
         QVERIFY(QFile::link(dir.path(), dir.filePath("sub/loop")));
@@ -389,10 +381,10 @@ private Q_SLOTS:
     void folderForIdentifier()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("one/identifier.xml"), "<project identifier=\"ID-1\" folderID=\"F-1\"/>");
-        writeFile(dir.filePath("two/folderid.xml"), "<project folderID=\"F-2\"/>");
-        writeFile(dir.filePath("three/other.xml"), "<project folderID=\"F-3\"/>");
-        writeFile(dir.filePath("identifier.xml"), "<project identifier=\"ROOT\"/>");
+        QVERIFY(writeFile(dir.filePath("one/identifier.xml"), "<project identifier=\"ID-1\" folderID=\"F-1\"/>"));
+        QVERIFY(writeFile(dir.filePath("two/folderid.xml"), "<project folderID=\"F-2\"/>"));
+        QVERIFY(writeFile(dir.filePath("three/other.xml"), "<project folderID=\"F-3\"/>"));
+        QVERIFY(writeFile(dir.filePath("identifier.xml"), "<project identifier=\"ROOT\"/>"));
         ProbePlatform platform;
         const QDir root(dir.path());
         QCOMPARE(platform.orphanedLQFDirectoryCandidates(root).size(), 3);
@@ -406,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(none.path(), QStringLiteral("this/does/hopefully/not/exist/and/is/supposed/not/to/get/accessed"));
 
         // Candidates named for the identifier come first.
-        writeFile(dir.filePath("elsewhere/identifier.xml"), "<project folderID=\"F-1\"/>");
+        QVERIFY(writeFile(dir.filePath("elsewhere/identifier.xml"), "<project folderID=\"F-1\"/>"));
         platform.identifierCandidates = QStringList{dir.filePath("elsewhere/identifier.xml")};
         QCOMPARE(platform.findDirectoryForIdentfier(root, QStringLiteral("F-1")).absolutePath(),
                  dir.filePath("elsewhere"));
@@ -428,7 +420,7 @@ private Q_SLOTS:
         RkPlatformIndependent* platform = RkPlatformIndependent::instance();
         QVERIFY(platform->isWritableFileName(QFileInfo(dir.filePath("probe.txt"))));
         QVERIFY(!QFileInfo::exists(dir.filePath("probe.txt")));
-        writeFile(dir.filePath("plain"), "x");
+        QVERIFY(writeFile(dir.filePath("plain"), "x"));
         QVERIFY(platform->isWritableFileName(QFileInfo(dir.filePath("plain"))));
         // A file where a folder would have to be: nothing can be created below it.
         QVERIFY(!platform->isWritableFileName(QFileInfo(dir.filePath("plain/probe.txt"))));
@@ -437,9 +429,9 @@ private Q_SLOTS:
     void permissionsForAllInFolder()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("a.txt"), "x");
-        writeFile(dir.filePath("sub/b.txt"), "x");
-        writeFile(dir.filePath(".hidden"), "x");
+        QVERIFY(writeFile(dir.filePath("a.txt"), "x"));
+        QVERIFY(writeFile(dir.filePath("sub/b.txt"), "x"));
+        QVERIFY(writeFile(dir.filePath(".hidden"), "x"));
         const QFile::Permissions narrow = QFile::ReadOwner | QFile::WriteOwner;
         for (const char* name : {"a.txt", "sub/b.txt", ".hidden", "sub"})
             QFile::setPermissions(dir.filePath(name), narrow);

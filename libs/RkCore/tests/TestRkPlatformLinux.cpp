@@ -12,23 +12,13 @@
 
 #include "RkInstallationSettings.h"
 #include "RkPlatformLinux.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-void writeScript(const QString& path, const QByteArray& body)
-{
-    writeFile(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
+using RkTestHelpers::writeFile;
+using RkTestHelpers::writeScript;
 
 class CrashLogPlatform : public RkPlatformLinux
 {
@@ -53,14 +43,16 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(myBin.isValid());
-        writeScript(myBin.filePath(QStringLiteral("lsb_release")),
-                    "[ \"$1\" = -ds ] || exit 2; printf '  Stand-in Linux 12 (test)  \\n'");
-        writeScript(myBin.filePath(QStringLiteral("nmcli")),
-                    "[ \"$LANG\" = C ] || exit 4\n"
-                    "[ \"$*\" = '-t -f active,device,ssid dev wifi' ] || exit 3\n"
-                    "printf 'no:wlan1:Neighbour\\nyes:wlan0:Home Net\\nyes:wlan2:a:b\\nyes:wlan3:Cafe\\n'");
-        writeFile(myBin.filePath(QStringLiteral("plainfile")), "not executable");
-        writeScript(myBin.filePath(QStringLiteral("second/plainfile")), "exit 0");
+        QVERIFY(!writeScript(myBin.filePath(QStringLiteral("lsb_release")),
+                             "[ \"$1\" = -ds ] || exit 2; printf '  Stand-in Linux 12 (test)  \\n'")
+                     .isEmpty());
+        QVERIFY(!writeScript(myBin.filePath(QStringLiteral("nmcli")),
+                             "[ \"$LANG\" = C ] || exit 4\n"
+                             "[ \"$*\" = '-t -f active,device,ssid dev wifi' ] || exit 3\n"
+                             "printf 'no:wlan1:Neighbour\\nyes:wlan0:Home Net\\nyes:wlan2:a:b\\nyes:wlan3:Cafe\\n'")
+                     .isEmpty());
+        QVERIFY(writeFile(myBin.filePath(QStringLiteral("plainfile")), "not executable"));
+        QVERIFY(!writeScript(myBin.filePath(QStringLiteral("second/plainfile")), "exit 0").isEmpty());
         qputenv("LANG", "de_DE.UTF-8");
         qputenv("PATH", QFile::encodeName(myBin.path()) + "::" + QFile::encodeName(myBin.filePath("second")) + ":"
                             + qgetenv("PATH"));
@@ -144,7 +136,7 @@ private Q_SLOTS:
     void fileLines()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("lines.txt")), "first\n\nthird äö\r\nlast");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("lines.txt")), "first\n\nthird äö\r\nlast"));
         auto* platform = static_cast<RkPlatformLinux*>(RkPlatformIndependent::instance());
         QCOMPARE(platform->getFileContentAsStringList(dir.filePath(QStringLiteral("lines.txt"))),
                  QStringList({"first", "", QStringLiteral("third äö"), "last"}));
@@ -199,8 +191,8 @@ private Q_SLOTS:
     void clientsHoldingProjectFiles()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("book.lqfx")), "x");
-        writeFile(dir.filePath(QStringLiteral("other.txt")), "x");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("book.lqfx")), "x"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("other.txt")), "x"));
         QProcess holder;
         holder.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$1\"; exec sleep 30"),
                                                  QStringLiteral("sh"), dir.filePath(QStringLiteral("book.lqfx"))});
@@ -247,7 +239,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         for (const char* name : {"a.dump", "c.tqv", "b.dump", "notes.txt"})
-            writeFile(dir.filePath(QLatin1String(name)), "x");
+            QVERIFY(writeFile(dir.filePath(QLatin1String(name)), "x"));
         QDir(dir.path()).mkdir(QStringLiteral("folder.dump"));
         CrashLogPlatform platform;
         platform.folder = dir.path();
@@ -269,7 +261,7 @@ private Q_SLOTS:
         platform.dropbox = QFileInfo(dir.filePath(QStringLiteral("host.db")));
         QCOMPARE(platform.suggestedSpecialFolders(),
                  QList<RkSpecialFolderItem>({SFIUserDesktop, SFIUserPictures, SFIUserMovies, SFIUserHome, SFIComputer}));
-        writeFile(dir.filePath(QStringLiteral("host.db")), dir.path().toUtf8().toBase64() + "\n");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("host.db")), dir.path().toUtf8().toBase64() + "\n"));
         QCOMPARE(platform.suggestedSpecialFolders(),
                  QList<RkSpecialFolderItem>(
                      {SFIUserDesktop, SFIUserPictures, SFIUserMovies, SFIDropbox, SFIUserHome, SFIComputer}));
@@ -281,7 +273,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString script = dir.filePath(QStringLiteral("child.sh"));
-        writeScript(script, "pwd > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"");
+        QVERIFY(!writeScript(script, "pwd > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"").isEmpty());
         const QString output = dir.filePath(QStringLiteral("out.txt"));
         QVERIFY(RkPlatformIndependent::instance()->runProgram(script, {output}, QStringLiteral("/")));
         for (int i = 0; i < 500 && !QFileInfo::exists(output); ++i)
@@ -301,7 +293,7 @@ private Q_SLOTS:
         RkPlatformIndependent::instance()->applyAutoStartServiceSettings(true);
 
         const QString service = dir.filePath(QStringLiteral("service.sh"));
-        writeScript(service, "printf '%s ' \"$@\" > \"$0.tmp\"; mv \"$0.tmp\" \"$0.out\"");
+        QVERIFY(!writeScript(service, "printf '%s ' \"$@\" > \"$0.tmp\"; mv \"$0.tmp\" \"$0.out\"").isEmpty());
         installation->setExecutablePath(RkProgramID(8), service);
         for (const bool on : {true, false}) {
             QFile::remove(service + QStringLiteral(".out"));

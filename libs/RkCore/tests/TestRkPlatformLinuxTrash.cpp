@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RkPlatformLinux.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -21,18 +22,11 @@ public:
 
 QString makeFile(const QString& path, const QByteArray& content = QByteArray(24, 'x'))
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
+    RkTestHelpers::writeFile(path, content);
     return path;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using RkTestHelpers::readAll;
 
 } // namespace
 

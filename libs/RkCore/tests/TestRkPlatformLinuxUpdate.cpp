@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "RkPlatformLinux.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -138,14 +139,7 @@ private:
 
     QString installScript(const QString& name, const QByteArray& body)
     {
-        const QString path = myBin.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write("#!/bin/sh\n" + body + "\n");
-        file.close();
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
+        return RkTestHelpers::writeScript(myBin.filePath(name), body);
     }
 
     // The stand-in terminal writes its arguments, NUL-separated, and nothing else.

@@ -7,23 +7,13 @@
 #include <pthread.h>
 
 #include "RkPlatformLinux.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-void writeScript(const QString& path, const QByteArray& body)
-{
-    writeFile(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
+using RkTestHelpers::writeFile;
+using RkTestHelpers::writeScript;
 
 bool waitForFile(const QString& path)
 {
@@ -96,7 +86,7 @@ private Q_SLOTS:
         const QDir first = platform->programData();
         QCOMPARE(first.absolutePath(), expected);
         QVERIFY(QFileInfo(expected).isDir());
-        writeFile(expected + QStringLiteral("/keep.txt"), "x");
+        QVERIFY(writeFile(expected + QStringLiteral("/keep.txt"), "x"));
         QCOMPARE(platform->programData().absolutePath(), expected);
         QCOMPARE(platform->appData().absolutePath(), expected);
         QVERIFY(QFileInfo::exists(expected + QStringLiteral("/keep.txt")));
@@ -107,7 +97,7 @@ private Q_SLOTS:
     {
         const QString path = QDir::home().absoluteFilePath(QStringLiteral(".lqf"));
         QDir(path).removeRecursively();
-        writeFile(path, "in the way");
+        QVERIFY(writeFile(path, "in the way"));
         QCOMPARE(RkPlatformIndependent::instance()->programData().absolutePath(), QDir::home().absolutePath());
         QFile::remove(path);
     }
@@ -122,7 +112,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString script = dir.filePath(QStringLiteral("child.sh"));
-        writeScript(script, "printf '%s|' \"$@\" > \"$1.tmp\"; echo >> \"$1.tmp\"; pwd >> \"$1.tmp\"; mv \"$1.tmp\" \"$1\"");
+        QVERIFY(!writeScript(script, "printf '%s|' \"$@\" > \"$1.tmp\"; echo >> \"$1.tmp\"; pwd >> \"$1.tmp\"; "
+                                     "mv \"$1.tmp\" \"$1\"")
+                     .isEmpty());
         const QString output = dir.filePath(QStringLiteral("out.txt"));
         QVERIFY(RkPlatformIndependent::instance()->runProcessDetached(script, {output, QString(), QStringLiteral("b")}));
         QVERIFY(waitForFile(output));
@@ -137,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(!platform->setFileAccessRightsForEverybody(QFileInfo(dir.filePath(QStringLiteral("missing")))));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 
-        writeFile(dir.filePath(QStringLiteral("file.txt")), "x");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("file.txt")), "x"));
         QFile::setPermissions(dir.filePath(QStringLiteral("file.txt")), QFile::ReadOwner);
         QVERIFY(platform->setFileAccessRightsForEverybody(QFileInfo(dir.filePath(QStringLiteral("file.txt")))));
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("file.txt"))).permissions()
@@ -160,8 +152,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("chmod.log"));
-        writeScript(dir.filePath(QStringLiteral("bin/chmod")),
-                    QByteArray("printf '%s %s\\n' \"$1\" \"$2\" >> '") + log.toUtf8() + "'");
+        QVERIFY(!writeScript(dir.filePath(QStringLiteral("bin/chmod")),
+                             QByteArray("printf '%s %s\\n' \"$1\" \"$2\" >> '") + log.toUtf8() + "'")
+                     .isEmpty());
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("bin"))) + ":" + oldPath);
 

@@ -6,17 +6,16 @@
 #include <memory>
 
 #include "RkProjectFile.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
 
 Q_DECLARE_METATYPE(RkProjectFile::Type)
 
 namespace {
+// A file of the given size.
 bool writeFile(const QString& path, qint64 bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(QByteArray(bytes, 'x')) == bytes;
+    return RkTestHelpers::writeFile(path, QByteArray(bytes, 'x'));
 }
 } // namespace
 

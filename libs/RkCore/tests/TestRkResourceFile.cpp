@@ -7,20 +7,16 @@
 #include "RkKeyAccount.h"
 #include "RkLocaleAndTranslationManager.h"
 #include "RkResourceFile.h"
+#include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
+
+using RkTestHelpers::writeFile;
 
 class TestRkResourceFile : public QObject
 {
     Q_OBJECT
 private:
     QTemporaryDir myResources;
-
-    static bool writeFile(const QString& path, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-    }
 
     static QString localeFolder()
     {

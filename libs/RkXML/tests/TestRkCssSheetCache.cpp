@@ -9,15 +9,10 @@
 #include "RkDefaultCssSheetFactory.h"
 #include "RkDirectoryConfig.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using RkXMLTestHelpers::writeFile;
 } // namespace
 
 class TestRkCssSheetCache : public QObject
@@ -52,14 +47,14 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "file with CSSId=design/later.css not found");
         QVERIFY(cache->cssString(QStringLiteral("design/later.css")).isEmpty());
         // The missing sheet is remembered: no second search, no second message.
-        writeFile(vurerode("design/later.css"), ".later{}");
+        QVERIFY(writeFile(vurerode("design/later.css"), ".later{}"));
         QVERIFY(cache->cssString(QStringLiteral("design/later.css")).isEmpty());
         cache->clearCache();
         QVERIFY(cache->isEmpty());
         QCOMPARE(cache->currentCacheSize(), 0);
         QCOMPARE(cache->cssString(QStringLiteral("design/later.css")), QStringLiteral(".later{}"));
         QCOMPARE(cache->cssString(RkCssSheet(QFileInfo(vurerode("design/later.css")))), QStringLiteral(".later{}"));
-        writeFile(vurerode("design/plain.txt"), "x");
+        QVERIFY(writeFile(vurerode("design/plain.txt"), "x"));
         QVERIFY(cache->cssString(QStringLiteral("design/plain.txt")).isEmpty());
     }
 
@@ -67,14 +62,14 @@ private Q_SLOTS:
     {
         RkCssSheetCache* cache = RkCssSheetCache::instance();
         cache->clearCache();
-        writeFile(vurerode("lru/first.css"), "first");
+        QVERIFY(writeFile(vurerode("lru/first.css"), "first"));
         QCOMPARE(cache->cssString(QStringLiteral("lru/first.css")), QStringLiteral("first"));
         for (int i = 0; i < 100; ++i)
             cache->cssString(QStringLiteral("customColor#%1.css").arg(i, 6, 10, QLatin1Char('0')));
         QCOMPARE(cache->currentCacheSize(), 100);
         QCOMPARE(cache->maximumCacheSize(), 100);
         // Evicted: a changed file is read again.
-        writeFile(vurerode("lru/first.css"), "changed");
+        QVERIFY(writeFile(vurerode("lru/first.css"), "changed"));
         QCOMPARE(cache->cssString(QStringLiteral("lru/first.css")), QStringLiteral("changed"));
     }
 
@@ -83,10 +78,10 @@ private Q_SLOTS:
         RkCssSheetCache* cache = RkCssSheetCache::instance();
         const QString file = vurerode("maps/t.svg");
         QVERIFY(cache->styleSheetsIn(QFileInfo(file)).isEmpty());
-        writeFile(vurerode("maps/red.css"), "r");
-        writeFile(file, "<?xml-stylesheet href=\"red.css\" title=\"Rot\"?><svg/>");
+        QVERIFY(writeFile(vurerode("maps/red.css"), "r"));
+        QVERIFY(writeFile(file, "<?xml-stylesheet href=\"red.css\" title=\"Rot\"?><svg/>"));
         QVERIFY(cache->styleSheetsIn(QFileInfo(file)).contains("Rot"));
-        writeFile(file, "<svg/>");
+        QVERIFY(writeFile(file, "<svg/>"));
         cache->clearCache();
         QVERIFY(cache->styleSheetsIn(QFileInfo(file)).contains("Rot"));
     }
@@ -95,7 +90,7 @@ private Q_SLOTS:
     {
         RkCssSheetRegistry* registry = RkCssSheetRegistry::instance();
         registry->clearCache();
-        writeFile(vurerode("reg/a.css"), "a");
+        QVERIFY(writeFile(vurerode("reg/a.css"), "a"));
         QVERIFY(registry->document(QStringLiteral("reg/a.css")).isValid());
         QCOMPARE(registry->currentCacheSize(), 1);
         QVERIFY(!registry->isEmpty());

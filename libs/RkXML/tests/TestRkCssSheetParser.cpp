@@ -9,24 +9,15 @@
 #include "RkCssSheetParser.h"
 #include "RkCssSheetTitleIdMap.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 #include "RkXMLBuilder.h"
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using RkXMLTestHelpers::writeFile;
 
 RkCssSheetTitleIdMap parseFile(const QString& path)
 {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QDomDocument document;
-    document.setContent(&file);
-    return RkCssSheetParser().findStyleSheets(document, QFileInfo(path));
+    return RkCssSheetParser().findStyleSheets(RkXMLTestHelpers::readDocument(path), QFileInfo(path));
 }
 } // namespace
 
@@ -42,11 +33,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(myDir.isValid());
-        writeFile(path("design/red.css"), ".a{fill:red}");
-        writeFile(path("design/blue.css"), ".a{fill:blue}");
-        writeFile(path("design/std.css"), ".s{}");
-        writeFile(path("design/sub/green.css"), ".a{fill:green}");
-        writeFile(path("outside.css"), ".evil{}");
+        QVERIFY(writeFile(path("design/red.css"), ".a{fill:red}"));
+        QVERIFY(writeFile(path("design/blue.css"), ".a{fill:blue}"));
+        QVERIFY(writeFile(path("design/std.css"), ".s{}"));
+        QVERIFY(writeFile(path("design/sub/green.css"), ".a{fill:green}"));
+        QVERIFY(writeFile(path("outside.css"), ".evil{}"));
     }
 
     void titlesAndDefault_data()
@@ -85,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QString, defaultTitle);
         QFETCH(QString, standard);
         const QString file = path("design/template.svg");
-        writeFile(file, instructions + "<svg/>");
+        QVERIFY(writeFile(file, instructions + "<svg/>"));
         const RkCssSheetTitleIdMap map = parseFile(file);
         QStringList keys = map.keys();
         keys.sort();
@@ -99,63 +90,65 @@ private Q_SLOTS:
     void absoluteHrefOutsideRefused()
     {
         const QString file = path("design/abs.svg");
-        writeFile(file, "<?xml-stylesheet href=\"" + path("outside.css").toUtf8() + "\" title=\"Evil\"?><svg/>");
+        QVERIFY(
+            writeFile(file, "<?xml-stylesheet href=\"" + path("outside.css").toUtf8() + "\" title=\"Evil\"?><svg/>"));
         QVERIFY(parseFile(file).isEmpty());
-        writeFile(file, "<?xml-stylesheet href=\"" + path("design/red.css").toUtf8() + "\" title=\"Rot\"?><svg/>");
+        QVERIFY(
+            writeFile(file, "<?xml-stylesheet href=\"" + path("design/red.css").toUtf8() + "\" title=\"Rot\"?><svg/>"));
         QCOMPARE(parseFile(file).value("Rot"), path("design/red.css"));
     }
 
     void onlyTopLevelInstructions()
     {
         const QString file = path("design/level.svg");
-        writeFile(file, "<svg><?xml-stylesheet href=\"red.css\" title=\"Rot\"?></svg>"
-                        "<?xml-stylesheet href=\"blue.css\" title=\"Blau\"?>");
+        QVERIFY(writeFile(file, "<svg><?xml-stylesheet href=\"red.css\" title=\"Rot\"?></svg>"
+                                "<?xml-stylesheet href=\"blue.css\" title=\"Blau\"?>"));
         const RkCssSheetTitleIdMap map = parseFile(file);
         QCOMPARE(map.keys(), QStringList{"Blau"});
     }
 
     void includes()
     {
-        writeFile(path("design/common.svg"), "<?xml-stylesheet href=\"red.css\" title=\"Rot\"?>"
-                                            "<?xml-stylesheet href=\"std.css\"?><svg/>");
+        QVERIFY(writeFile(path("design/common.svg"), "<?xml-stylesheet href=\"red.css\" title=\"Rot\"?>"
+                                                    "<?xml-stylesheet href=\"std.css\"?><svg/>"));
         const QString file = path("design/card.svg");
-        writeFile(file, "<?xml-stylesheets href=\"common.svg\"?><?xml-stylesheet href=\"blue.css\" title=\"Blau\" "
-                        "alternate=\"x\"?><svg/>");
+        QVERIFY(writeFile(file, "<?xml-stylesheets href=\"common.svg\"?><?xml-stylesheet href=\"blue.css\" title=\"Blau\" "
+                                "alternate=\"x\"?><svg/>"));
         const RkCssSheetTitleIdMap map = parseFile(file);
         QVERIFY(map.contains("Rot"));
         QVERIFY(map.contains("Blau"));
         QCOMPARE(map.defaultCssSheetTitle(), QStringLiteral("Rot"));
         QCOMPARE(map.standardSheet(), path("design/std.css"));
 
-        writeFile(path("outside.svg"), "<?xml-stylesheet href=\"design/red.css\" title=\"Fremd\"?><svg/>");
-        writeFile(file, "<?xml-stylesheets href=\"../outside.svg\"?><svg/>");
+        QVERIFY(writeFile(path("outside.svg"), "<?xml-stylesheet href=\"design/red.css\" title=\"Fremd\"?><svg/>"));
+        QVERIFY(writeFile(file, "<?xml-stylesheets href=\"../outside.svg\"?><svg/>"));
         QVERIFY(parseFile(file).isEmpty());
     }
 
     // Includes inside included files are followed, and a cycle ends.
     void nestedIncludesAndCycles()
     {
-        writeFile(path("design/n3.svg"), "<?xml-stylesheet href=\"red.css\" title=\"Tief\"?><svg/>");
-        writeFile(path("design/n2.svg"), "<?xml-stylesheets href=\"n3.svg\"?><svg/>");
-        writeFile(path("design/n1.svg"), "<?xml-stylesheets href=\"n2.svg\"?><svg/>");
+        QVERIFY(writeFile(path("design/n3.svg"), "<?xml-stylesheet href=\"red.css\" title=\"Tief\"?><svg/>"));
+        QVERIFY(writeFile(path("design/n2.svg"), "<?xml-stylesheets href=\"n3.svg\"?><svg/>"));
+        QVERIFY(writeFile(path("design/n1.svg"), "<?xml-stylesheets href=\"n2.svg\"?><svg/>"));
         QVERIFY(parseFile(path("design/n1.svg")).contains("Tief"));
 
-        writeFile(path("design/self.svg"), "<?xml-stylesheets href=\"self.svg\"?>"
-                                          "<?xml-stylesheet href=\"red.css\" title=\"Selbst\"?><svg/>");
+        QVERIFY(writeFile(path("design/self.svg"), "<?xml-stylesheets href=\"self.svg\"?>"
+                                                  "<?xml-stylesheet href=\"red.css\" title=\"Selbst\"?><svg/>"));
         QVERIFY(parseFile(path("design/self.svg")).contains("Selbst"));
 
-        writeFile(path("design/ca.svg"), "<?xml-stylesheets href=\"cb.svg\"?>"
-                                        "<?xml-stylesheet href=\"red.css\" title=\"A\"?><svg/>");
-        writeFile(path("design/cb.svg"), "<?xml-stylesheets href=\"ca.svg\"?>"
-                                        "<?xml-stylesheet href=\"blue.css\" title=\"B\"?><svg/>");
+        QVERIFY(writeFile(path("design/ca.svg"), "<?xml-stylesheets href=\"cb.svg\"?>"
+                                                "<?xml-stylesheet href=\"red.css\" title=\"A\"?><svg/>"));
+        QVERIFY(writeFile(path("design/cb.svg"), "<?xml-stylesheets href=\"ca.svg\"?>"
+                                                "<?xml-stylesheet href=\"blue.css\" title=\"B\"?><svg/>"));
         const RkCssSheetTitleIdMap map = RkCssSheetCache::instance()->styleSheetsIn(QFileInfo(path("design/ca.svg")));
         QVERIFY(map.contains("A"));
         QVERIFY(map.contains("B"));
 
         // The same file reached through a link to its own folder is still a cycle.
         QVERIFY(QFile::link(path("design"), path("design/loop")));
-        writeFile(path("design/linked.svg"), "<?xml-stylesheets href=\"loop/linked.svg\"?>"
-                                            "<?xml-stylesheet href=\"red.css\" title=\"L\"?><svg/>");
+        QVERIFY(writeFile(path("design/linked.svg"), "<?xml-stylesheets href=\"loop/linked.svg\"?>"
+                                                    "<?xml-stylesheet href=\"red.css\" title=\"L\"?><svg/>"));
         QVERIFY(parseFile(path("design/linked.svg")).contains("L"));
     }
 
@@ -175,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.readCssFromFile(), QStringLiteral(".a{fill:red}"));
         QCOMPARE(RkCssSheet(QFileInfo("/a/vurerode/b/vurerode/c/x.css")).id(), QStringLiteral("c/x.css"));
         QCOMPARE(RkCssSheet(QFileInfo("/a/b/x.css")).id(), QStringLiteral("/a/b/x.css"));
-        writeFile(path("design/notcss.txt"), "x");
+        QVERIFY(writeFile(path("design/notcss.txt"), "x"));
         QVERIFY(RkCssSheet(QFileInfo(path("design/notcss.txt"))).readCssFromFile().isEmpty());
     }
 };

@@ -7,6 +7,7 @@
 #include "RkDefaultCssSheetFactory.h"
 #include "RkDirectoryConfig.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 class TestRkCustomCardColorConfig : public QObject
 {
@@ -18,9 +19,7 @@ class TestRkCustomCardColorConfig : public QObject
 
     void writeColors(const QByteArray& text)
     {
-        QFile file(colorsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
+        QVERIFY(RkXMLTestHelpers::writeFile(colorsFile(), text));
     }
 
     static RkCustomCardColorConfig* config() { return RkCustomCardColorConfig::instance(); }

@@ -8,6 +8,7 @@
 #include "RkCssSheetCache.h"
 #include "RkSVGCompiler.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
 QDomDocument parse(const QString& text)
@@ -74,10 +75,7 @@ class TestRkSVGCompiler : public QObject
     QString writeSheet(const QString& relative, const QString& text)
     {
         const QString path = mySheets.path() + "/" + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(text.toUtf8());
+        RkXMLTestHelpers::writeFile(path, text.toUtf8());
         return path;
     }
 

@@ -13,6 +13,7 @@
 #include "RkSVGImage.h"
 #include "RkSVGImageRendererCache.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
 const char* const HEAD = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:vebo=\"http://zepworks/vebo\"";
@@ -36,11 +37,9 @@ private:
                       const RkCssSheetTitleIdMap& sheets = RkCssSheetTitleIdMap())
     {
         const QString path = myDir->filePath(QStringLiteral("picture%1.svg").arg(myImages.size()));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        const QString svg = QStringLiteral("%1 %2>%3</svg>").arg(HEAD, rootAttributes, body);
+        if (!RkXMLTestHelpers::writeFile(path, svg.toUtf8()))
             return nullptr;
-        file.write(QStringLiteral("%1 %2>%3</svg>").arg(HEAD, rootAttributes, body).toUtf8());
-        file.close();
         myImages.emplace_back(std::make_unique<RkSVGImage>(QFileInfo(path), sheets, QMap<QString, QString>(),
                                                            false, false));
         return myImages.back().get();

@@ -5,6 +5,7 @@
 
 #include "RkSVGCutter.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
 const QByteArray DRAWING =
@@ -26,15 +27,8 @@ private:
     QDomDocument drawing(const QByteArray& content = DRAWING)
     {
         const QString path = myDir.filePath("drawing.svg");
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(content);
-        file.close();
-        QFile reading(path);
-        reading.open(QIODevice::ReadOnly);
-        QDomDocument document;
-        document.setContent(&reading);
-        return document;
+        RkXMLTestHelpers::writeFile(path, content);
+        return RkXMLTestHelpers::readDocument(path);
     }
 
 private Q_SLOTS:

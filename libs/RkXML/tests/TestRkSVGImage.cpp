@@ -7,15 +7,10 @@
 #include "RkSVGImage.h"
 #include "RkSVGImageCalendar.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using RkXMLTestHelpers::writeFile;
 
 QDomDocument parse(const QString& text)
 {
@@ -67,7 +62,7 @@ void TestRkSVGImage::fileImageIdentity()
 
     // Existence is asked of the file system each time.
     QVERIFY(!second.isValid());
-    writeFile(dir.filePath("b.svg"), "<svg/>");
+    QVERIFY(writeFile(dir.filePath("b.svg"), "<svg/>"));
     QVERIFY(second.isValid());
 }
 
@@ -93,7 +88,7 @@ void TestRkSVGImage::fileImageReadsAndFillsDefault()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("shape.svg");
-    writeFile(path, "<svg xmlns:vebo=\"v\"><rect width=\"2\"/><circle fill=\"blue\"/><g><polygon/></g></svg>");
+    QVERIFY(writeFile(path, "<svg xmlns:vebo=\"v\"><rect width=\"2\"/><circle fill=\"blue\"/><g><polygon/></g></svg>"));
 
     RkSVGImage plain(QFileInfo(path), RkCssSheetTitleIdMap(), {}, false, false);
     QDomDocument document = plain.document();
@@ -109,14 +104,14 @@ void TestRkSVGImage::fileImageReadsAndFillsDefault()
              QString("#000000"));
 
     // Read again on every call: a changed file gives the new content.
-    writeFile(path, "<svg><ellipse/></svg>");
+    QVERIFY(writeFile(path, "<svg><ellipse/></svg>"));
     QVERIFY(!plain.document().documentElement().firstChildElement("ellipse").isNull());
 }
 
 void TestRkSVGImage::unreadableFileGivesEmptyDocument()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("broken.svg"), "<svg><g></svg>");
+    QVERIFY(writeFile(dir.filePath("broken.svg"), "<svg><g></svg>"));
     RkSVGImage broken(QFileInfo(dir.filePath("broken.svg")), RkCssSheetTitleIdMap(), {}, false, false);
     QVERIFY(broken.isValid());
     QVERIFY(broken.document().documentElement().isNull());
@@ -133,8 +128,8 @@ void TestRkSVGImage::referencesStayInsideTemplateFolder()
 {
     QTemporaryDir dir;
     const QString templates = dir.filePath("templates");
-    writeFile(templates + "/pics/inner.png", "png");
-    writeFile(dir.filePath("secret.txt"), "secret");
+    QVERIFY(writeFile(templates + "/pics/inner.png", "png"));
+    QVERIFY(writeFile(dir.filePath("secret.txt"), "secret"));
     QVERIFY(QFile::link(dir.filePath("secret.txt"), templates + "/pics/link.png"));
     const QString outside = QFileInfo(dir.filePath("secret.txt")).canonicalFilePath();
     const QString svg = QStringLiteral(
@@ -150,7 +145,7 @@ void TestRkSVGImage::referencesStayInsideTemplateFolder()
                             "<image id=\"inline\" xlink:href=\"data:image/png;base64,AAAA\"/>"
                             "</svg>")
                             .arg(QFileInfo(templates).canonicalFilePath(), outside);
-    writeFile(templates + "/frame.svg", svg.toUtf8());
+    QVERIFY(writeFile(templates + "/frame.svg", svg.toUtf8()));
 
     RkSVGImage image(QFileInfo(templates + "/frame.svg"), RkCssSheetTitleIdMap(), {}, false, false);
     for (int i = 0; i < 4; ++i)

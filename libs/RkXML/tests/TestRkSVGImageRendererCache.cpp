@@ -18,6 +18,7 @@
 #include "RkSVGImageCacheLoadingJob.h"
 #include "RkSVGImageRendererCache.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
 // 200 × 100 in four coloured quarters.
@@ -29,12 +30,7 @@ const char* const QUARTERS =
     "<rect x=\"100\" y=\"50\" width=\"100\" height=\"50\" fill=\"#ffff00\"/>"
     "</svg>";
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using RkXMLTestHelpers::writeFile;
 
 QImage blankImage()
 {
@@ -55,7 +51,9 @@ private:
     RkSVGImage* image(const QByteArray& content)
     {
         const QString path = myDir->filePath(QStringLiteral("picture%1.svg").arg(myImages.size()));
-        writeFile(path, content);
+        // Record a failed write but still hand out the image, as the case expects one.
+        if (!writeFile(path, content))
+            QTest::qFail("writeFile(path, content)", __FILE__, __LINE__);
         myImages.emplace_back(std::make_unique<RkSVGImage>(QFileInfo(path), RkCssSheetTitleIdMap(),
                                                            QMap<QString, QString>(), false, false));
         return myImages.back().get();
@@ -203,7 +201,7 @@ void TestRkSVGImageRendererCache::invalidRendererIsMadeAgain()
     QCOMPARE(cache()->findRenderer(composition), broken);
 
     // The template is mended; its parsed document is no longer cached.
-    writeFile(picture->absoluteFilePath(), QUARTERS);
+    QVERIFY(writeFile(picture->absoluteFilePath(), QUARTERS));
     RkDocumentCache::instance()->clearCache();
     const auto mended = cache()->retrieveRenderer(composition, CACHING, RkBackgroundJobPriorityImmediate);
     QVERIFY(mended && mended->isValid());

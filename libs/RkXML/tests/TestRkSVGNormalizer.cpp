@@ -8,6 +8,7 @@
 
 #include "RkSVGNormalizer.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 #include "RkXMLParser.h"
 
 namespace {
@@ -67,17 +68,9 @@ private:
                              const QDomDocument& logo = QDomDocument())
     {
         const QString path = myDir.filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!RkXMLTestHelpers::writeFile(path, content))
             return QDomDocument();
-        file.write(content);
-        file.close();
-        QFile reading(path);
-        reading.open(QIODevice::ReadOnly);
-        QDomDocument parsed;
-        parsed.setContent(&reading);
-        return RkSVGNormalizer::prepareDomDocument(parsed, QFileInfo(path), logo);
+        return RkSVGNormalizer::prepareDomDocument(RkXMLTestHelpers::readDocument(path), QFileInfo(path), logo);
     }
 
 private Q_SLOTS:

@@ -6,22 +6,12 @@
 #include "RkLocaleAndTranslationManager.h"
 #include "RkTSFileCreator.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
+using RkXMLTestHelpers::readAll;
+using RkXMLTestHelpers::writeFile;
 
-void writeAll(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 } // namespace
 
 class TestRkTSFileCreator : public QObject
@@ -70,17 +60,17 @@ private Q_SLOTS:
     void reading()
     {
         const QString file = path("read.ts");
-        writeAll(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-                       "<context><name>Translations</name>\n"
-                       "<message><source>  Sommer\n  Urlaub </source><translation> summer   holiday</translation></message>\n"
-                       "<message><source>Leer</source><translation>   </translation></message>\n"
-                       "<message><source>Ohne</source></message>\n"
-                       "<message><source></source><translation>nothing</translation></message>\n"
-                       "<message><source>Doppelt</source><translation>first</translation></message>\n"
-                       "<message><source>Doppelt</source><translation>second</translation></message>\n"
-                       "</context>\n"
-                       "<context><name>Other</name><message><source>Zweiter</source><translation>second context"
-                       "</translation></message></context>\n</TS>\n");
+        QVERIFY(writeFile(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
+                               "<context><name>Translations</name>\n"
+                               "<message><source>  Sommer\n  Urlaub </source><translation> summer   holiday</translation></message>\n"
+                               "<message><source>Leer</source><translation>   </translation></message>\n"
+                               "<message><source>Ohne</source></message>\n"
+                               "<message><source></source><translation>nothing</translation></message>\n"
+                               "<message><source>Doppelt</source><translation>first</translation></message>\n"
+                               "<message><source>Doppelt</source><translation>second</translation></message>\n"
+                               "</context>\n"
+                               "<context><name>Other</name><message><source>Zweiter</source><translation>second context"
+                               "</translation></message></context>\n</TS>\n"));
         const RkTSFileCreator::Translations read = RkTSFileCreator().readTranslations(QFileInfo(file));
         const RkTSFileCreator::Translations expected{{"Sommer Urlaub", "summer holiday"}, {"Doppelt", "second"}};
         QCOMPARE(read, expected);
@@ -90,7 +80,7 @@ private Q_SLOTS:
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to open file"));
         QVERIFY(RkTSFileCreator().readTranslations(QFileInfo(path("missing.ts"))).isEmpty());
-        writeAll(path("broken.ts"), "<TS><context><message>");
+        QVERIFY(writeFile(path("broken.ts"), "<TS><context><message>"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
         QVERIFY(RkTSFileCreator().readTranslations(QFileInfo(path("broken.ts"))).isEmpty());
     }
@@ -149,7 +139,7 @@ private Q_SLOTS:
     void unwritableTargetIsNoChange()
     {
         QFETCH(QString, target);
-        writeAll(path("plainfile"), "I am a file");
+        QVERIFY(writeFile(path("plainfile"), "I am a file"));
         QVERIFY(QDir().mkpath(path("afolder.ts")));
         QVERIFY(!RkTSFileCreator().save(QFileInfo(path(target)), {{"Neu", "New"}}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to open file"));

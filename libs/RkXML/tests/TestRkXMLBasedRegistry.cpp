@@ -6,6 +6,7 @@
 
 #include "RkFileSystemWatcher.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 #include "RkXMLBasedRegistry.h"
 
 namespace {
@@ -42,12 +43,9 @@ public:
 
 void writeFile(const QString& path, const QByteArray& content, const QDateTime& modified = QDateTime())
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.close();
+    QVERIFY(RkXMLTestHelpers::writeFile(path, content));
     if (modified.isValid()) {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         file.close();

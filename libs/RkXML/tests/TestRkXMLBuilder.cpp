@@ -8,6 +8,7 @@
 #include "RkErrorHistory.h"
 #include "RkMonolithFileEngineHandler.h"
 #include "RkTestRegistry.h"
+#include "RkXMLTestHelpers.h"
 #include "RkXMLBuilder.h"
 #include "RkXMLParser.h"
 
@@ -20,20 +21,9 @@ QDomDocument documentWith(const QString& rootName, const QString& text)
     return document;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
+using RkXMLTestHelpers::readAll;
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+using RkXMLTestHelpers::writeFile;
 
 // Hidden temporary files left in a folder by a save.
 QStringList leftovers(const QString& folder)
@@ -188,7 +178,7 @@ private Q_SLOTS:
         QFETCH(bool, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath("f.xml");
-        writeFile(path, content);
+        QVERIFY(writeFile(path, content));
         QFile file(path);
         QCOMPARE(RkXMLBuilder::isProbablyXML(file), expected);
     }
@@ -210,14 +200,14 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.xml");
-        writeFile(path, "previous");
-        writeFile(path + "~", "older backup");
+        QVERIFY(writeFile(path, "previous"));
+        QVERIFY(writeFile(path + "~", "older backup"));
         QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "new"), QFileInfo(path), nullptr));
         QCOMPARE(readAll(path + "~"), QByteArray("previous"));
         QVERIFY(readAll(path).contains("<value>new</value>"));
 
         // An empty previous file goes to ".bak" and leaves the "~" backup alone.
-        writeFile(path, "");
+        QVERIFY(writeFile(path, ""));
         QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "newer"), QFileInfo(path), nullptr));
         QVERIFY(QFile::exists(path + ".bak"));
         QCOMPARE(readAll(path + ".bak"), QByteArray());
@@ -247,7 +237,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.xml");
-        writeFile(path, "previous");
+        QVERIFY(writeFile(path, "previous"));
         QDomDocument document = documentWith("root", "x");
         document.appendChild(document.createComment(QString(60, QLatin1Char('c'))));
         RkErrorHistory history;
@@ -262,7 +252,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         RkErrorHistory history;
         // The folder of the target is a plain file: no temporary file can be made there.
-        writeFile(dir.filePath("plain"), "x");
+        QVERIFY(writeFile(dir.filePath("plain"), "x"));
         QVERIFY(!RkXMLBuilder::saveUTF8(documentWith("root", "x"), QFileInfo(dir.filePath("plain/doc.xml")),
                                         &history));
         QVERIFY(history.containsErrors(ERROR_TYPE_COULD_NOT_OPEN_FILE_FOR_READ_WRITE_ACCESS));
@@ -281,7 +271,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.xml");
-        writeFile(path, "previous");
+        QVERIFY(writeFile(path, "previous"));
         // A folder with content takes the backup's name and cannot be removed.
         QVERIFY(QDir(dir.path()).mkpath("doc.xml~/inside"));
         RkErrorHistory history;
@@ -297,7 +287,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.xml");
         QVERIFY(QDir(dir.path()).mkpath("doc.xml/inside"));
-        writeFile(path + "/inside/keep", "kept");
+        QVERIFY(writeFile(path + "/inside/keep", "kept"));
         RkErrorHistory history;
         QVERIFY(!RkXMLBuilder::saveUTF8(documentWith("root", "x"), QFileInfo(path), &history));
         QVERIFY(!history.isEmpty());
@@ -336,7 +326,7 @@ private Q_SLOTS:
 
         // Over a plain file the same step succeeds and the target is never missing.
         const QString other = dir.filePath("other.xml");
-        writeFile(other, "previous");
+        QVERIFY(writeFile(other, "previous"));
         QVERIFY(RkXMLBuilder::tryToCreateBackupFile(QFileInfo(other), nullptr));
         QCOMPARE(readAll(other), QByteArray("previous"));
         QCOMPARE(readAll(other + "~"), QByteArray("previous"));
