@@ -68,11 +68,13 @@ QString RkDirectoryConfig::applicationPath() const
 
 QString RkDirectoryConfig::resourcePath() const
 {
+    QReadLocker lock(&myPathLock);
     return myResourcePath;
 }
 
 QString RkDirectoryConfig::writeableResourcePath() const
 {
+    QReadLocker lock(&myPathLock);
     return myWriteableResourcePath;
 }
 
@@ -82,6 +84,7 @@ bool RkDirectoryConfig::setResourcePath(const QString& path)
         qWarning() << path << QDir(path).absolutePath() << "does not exist";
         return false;
     }
+    QWriteLocker lock(&myPathLock);
     myResourcePath = path;
     return true;
 }
@@ -101,28 +104,36 @@ void RkDirectoryConfig::updateResourcePath()
     QDir folder(myApplicationPath);
     // Without a "Resources" folder beside the executable the folder stays.
     folder.cd(QStringLiteral("Resources"));
-    myResourcePath = folder.absolutePath();
+    const QString path = folder.absolutePath();
+    {
+        QWriteLocker lock(&myPathLock);
+        myResourcePath = path;
+    }
     QDir::setSearchPaths(QStringLiteral("icons"), {pathToIcons()});
-    qInfo().noquote() << QStringLiteral("Using resource path: %1").arg(myResourcePath);
+    qInfo().noquote() << QStringLiteral("Using resource path: %1").arg(path);
 }
 
 void RkDirectoryConfig::updateWriteableResourcePath()
 {
-    myWriteableResourcePath = appDataPath() + QLatin1Char('/') + dirName(DIRECTORY_ZEP) + keyAccountText()
-                              + QLatin1Char('/') + RkVersionConfig::instance()->versionFormated()
-                              + QStringLiteral("/resources");
-    repairUnwriteAbleDirectories(myWriteableResourcePath);
-    if (!QDir().mkpath(myWriteableResourcePath)) {
-        qWarning().noquote() << myWriteableResourcePath << "could not be created.";
+    const QString path = appDataPath() + QLatin1Char('/') + dirName(DIRECTORY_ZEP) + keyAccountText()
+                         + QLatin1Char('/') + RkVersionConfig::instance()->versionFormated()
+                         + QStringLiteral("/resources");
+    {
+        QWriteLocker lock(&myPathLock);
+        myWriteableResourcePath = path;
+    }
+    repairUnwriteAbleDirectories(path);
+    if (!QDir().mkpath(path)) {
+        qWarning().noquote() << path << "could not be created.";
         endProcess();
     }
     createLocaleDirectory();
-    qInfo().noquote() << QStringLiteral("Using writeable resoure path: %1").arg(myWriteableResourcePath);
+    qInfo().noquote() << QStringLiteral("Using writeable resoure path: %1").arg(path);
 }
 
 void RkDirectoryConfig::createLocaleDirectory() const
 {
-    const QDir base(myUseWriteableResourceDir ? myWriteableResourcePath : myResourcePath);
+    const QDir base(myUseWriteableResourceDir ? writeableResourcePath() : resourcePath());
     const QString locales = dirName(DIRECTORY_LOCALES);
     const QString localeName = RkLocaleAndTranslationManager::instance()->name();
     if (!base.mkpath(locales) || !base.mkpath(locales + QLatin1Char('/') + localeName)) {
@@ -138,10 +149,10 @@ bool RkDirectoryConfig::weAreAUnitTest() const
 
 QString RkDirectoryConfig::resource(const QString& name, bool forceWriteable) const
 {
-    const QString shipped = myResourcePath + QLatin1Char('/') + name;
+    const QString shipped = resourcePath() + QLatin1Char('/') + name;
     if (weAreAUnitTest() || !myUseWriteableResourceDir)
         return absoluteClean(shipped);
-    const QString writeable = myWriteableResourcePath + QLatin1Char('/') + name;
+    const QString writeable = writeableResourcePath() + QLatin1Char('/') + name;
     if (forceWriteable)
         return absoluteClean(writeable);
     return absoluteClean(mostCurrentResource(QFileInfo(shipped), QFileInfo(writeable)).filePath());
@@ -158,18 +169,18 @@ QFileInfo RkDirectoryConfig::mostCurrentResource(const QFileInfo& shipped, const
 
 QDir RkDirectoryConfig::productsDir(bool writeable) const
 {
-    return QDir((writeable ? myWriteableResourcePath : myResourcePath) + QLatin1Char('/')
+    return QDir((writeable ? writeableResourcePath() : resourcePath()) + QLatin1Char('/')
                 + dirName(DIRECTORY_PRODUCTS));
 }
 
 QDir RkDirectoryConfig::translationDirectory() const
 {
-    return QDir(myResourcePath + QStringLiteral("/international/"));
+    return QDir(resourcePath() + QStringLiteral("/international/"));
 }
 
 QString RkDirectoryConfig::pathToIcons() const
 {
-    return myResourcePath + QLatin1Char('/') + QStringLiteral("guiwidgets/icons/");
+    return resourcePath() + QLatin1Char('/') + QStringLiteral("guiwidgets/icons/");
 }
 
 QFileInfo RkDirectoryConfig::guiwidgetsIconsFile(const QString& name) const
@@ -223,7 +234,7 @@ QString RkDirectoryConfig::oAuthSupportAsset(const QString& name) const
 
 QString RkDirectoryConfig::loadStyleSheet(const QString& name) const
 {
-    QFile file(myResourcePath + QLatin1Char('/') + name);
+    QFile file(resourcePath() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
@@ -308,7 +319,7 @@ bool RkDirectoryConfig::isIgnorableFolder(const QString& path, bool keepProjectF
     // Fixed at the first call for the rest of the run.
     static const QStringList programFolders = [this] {
         const QDir temporary(RkBasisSettings::instance()->temporaryDirectory());
-        return QStringList{temporary.canonicalPath(), myResourcePath, appDataVendorAppPath()};
+        return QStringList{temporary.canonicalPath(), resourcePath(), appDataVendorAppPath()};
     }();
     for (const QString& programFolder : programFolders)
         if (!programFolder.isEmpty() && canonical.contains(programFolder))
@@ -356,7 +367,7 @@ QString RkDirectoryConfig::keyAccountText() const
 QString RkDirectoryConfig::vurerOde(const QString& name, bool writeable) const
 {
     const bool partnerSide = writeable && !weAreAUnitTest() && myUseWriteableResourceDir;
-    return (partnerSide ? writableBasePath() : myResourcePath) + dirName(DIRECTORY_VURERODE) + name;
+    return (partnerSide ? writableBasePath() : resourcePath()) + dirName(DIRECTORY_VURERODE) + name;
 }
 
 QString RkDirectoryConfig::addOnsBasePath() const

@@ -108,9 +108,12 @@ private:
     QString keyAccountText() const;
 
     QString myApplicationPath;
+    // The resource paths change on a partner switch while background work reads
+    // them, so they are only touched under this lock (and copied out).
+    mutable QReadWriteLock myPathLock;
     QString myResourcePath;
     QString myWriteableResourcePath;
-    bool myUseWriteableResourceDir = true;
+    std::atomic<bool> myUseWriteableResourceDir{true};
     QList<QDir> myVurerOdeDirs;
     QHash<QString, QList<QDir>> myVurerOdeCache;
 

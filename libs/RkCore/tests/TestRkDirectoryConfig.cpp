@@ -2,6 +2,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent>
+#include <atomic>
 
 #include "RkDirectoryConfig.h"
 #include "RkKeyAccount.h"
@@ -363,6 +365,33 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
         std::unique_ptr<QProcess> child(runChild(QTest::currentTestFunction(), program));
         QVERIFY2(child->exitCode() == 0, child->readAll().constData());
+    }
+
+    void pathsChangeWhileOthersRead()
+    {
+        // A partner switch sets the paths again while background work reads them.
+        RkDirectoryConfig* config = RkDirectoryConfig::instance();
+        const QString previous = config->resourcePath();
+        QTemporaryDir first, second;
+        std::atomic<bool> stop{false};
+        std::atomic<int> bad{0};
+        QList<QFuture<void>> readers;
+        for (int i = 0; i < 3; ++i)
+            readers.append(QtConcurrent::run([&] {
+                while (!stop) {
+                    const QString path = config->resourcePath();
+                    if (path != first.path() && path != second.path() && path != previous)
+                        ++bad;
+                }
+            }));
+        for (int i = 0; i < 20000; ++i)
+            // A fresh text each time, so the replaced one is freed at once.
+            QVERIFY(config->setResourcePath(QString::fromUtf8((i % 2 ? first.path() : second.path()).toUtf8())));
+        stop = true;
+        for (auto& reader : readers)
+            reader.waitForFinished();
+        QCOMPARE(bad.load(), 0);
+        config->setResourcePath(previous);
     }
 };
 
