@@ -21,7 +21,7 @@ public:
 
     bool operator==(const RkProvinceSpecification& other) const;
     bool operator!=(const RkProvinceSpecification& other) const { return !(*this == other); }
-    // Every specification hashes alike: the tables keyed by it hold a handful
+    // Every province specification hashes alike: the tables keyed by it hold a handful
     // of entries and rely on equality alone.
     size_t hashKey() const { return 1; }
 
