@@ -34,11 +34,13 @@ int toInt(const QVariant& stored, const QString& key, int defaultValue)
 }
 
 // host:port:type, then optionally :user and :cipher. The host may hold any
-// character but the colon, so that names with hyphens come back unchanged.
+// character but the colon, so that names with hyphens come back unchanged; an
+// IPv6 address is written in brackets.
 const RkRegularExpression& proxyExpression()
 {
     static const RkRegularExpression expression(
-        QStringLiteral("^([^:]+):(\\d+):(\\d+)(?::([^:]*))?(?::([^:]*))?$"), QRegularExpression::NoPatternOption);
+        QStringLiteral("^(\\[[^\\]]*\\]|[^:]+):(\\d+):(\\d+)(?::([^:]*))?(?::([^:]*))?$"),
+        QRegularExpression::NoPatternOption);
     return expression;
 }
 
@@ -320,7 +322,10 @@ QNetworkProxy RkSettings::readProxyEntry(const QString& key, const QNetworkProxy
     bool typeOk = false;
     const int type = match.captured(3).toInt(&typeOk);
     QNetworkProxy proxy(typeOk ? QNetworkProxy::ProxyType(type) : QNetworkProxy::DefaultProxy);
-    proxy.setHostName(match.captured(1));
+    QString host = match.captured(1);
+    if (host.startsWith(QLatin1Char('[')))
+        host = host.mid(1, host.size() - 2);
+    proxy.setHostName(host);
     proxy.setPort(quint16(match.captured(2).toULongLong()));
     proxy.setUser(match.captured(4));
     const QString cipherText = match.captured(5);
@@ -504,7 +509,8 @@ void RkSettings::writeEntry(const QString& key, int number, const QString& group
 // stored in the clear.
 void RkSettings::writeProxyEntry(const QString& key, const QNetworkProxy& proxy, bool programDependent)
 {
-    QString text = QStringLiteral("%1:%2:%3").arg(proxy.hostName()).arg(proxy.port()).arg(int(proxy.type()));
+    const QString host = proxy.hostName().contains(QLatin1Char(':')) ? u'[' + proxy.hostName() + u']' : proxy.hostName();
+    QString text = QStringLiteral("%1:%2:%3").arg(host).arg(proxy.port()).arg(int(proxy.type()));
     const QString cipherText = proxy.password().isEmpty() ? QString() : encryptPassword(proxy.password());
     if (!proxy.user().isEmpty() || !cipherText.isEmpty())
         text += QLatin1Char(':') + proxy.user();

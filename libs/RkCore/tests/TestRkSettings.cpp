@@ -345,6 +345,11 @@ private Q_SLOTS:
         mySettings.writeProxyEntry(QStringLiteral("p"), hyphen);
         QCOMPARE(mySettings.readProxyEntry(QStringLiteral("p")).hostName(), QStringLiteral("my-proxy.example.org"));
 
+        QNetworkProxy ipv6(QNetworkProxy::HttpProxy, QStringLiteral("fe80::1"), 8080, QStringLiteral("bob"));
+        mySettings.writeProxyEntry(QStringLiteral("p"), ipv6);
+        QCOMPARE(store()->value(QStringLiteral("p")).toString(), QStringLiteral("[fe80::1]:8080:3:bob"));
+        QCOMPARE(mySettings.readProxyEntry(QStringLiteral("p")), ipv6);
+
         const QNetworkProxy fallback(QNetworkProxy::NoProxy);
         store()->setValue(QStringLiteral("p"), QStringLiteral("host:8080"));
         QCOMPARE(mySettings.readProxyEntry(QStringLiteral("p"), fallback), fallback);
