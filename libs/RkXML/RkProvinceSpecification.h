@@ -21,7 +21,7 @@ public:
 
     bool operator==(const RkProvinceSpecification& other) const;
     bool operator!=(const RkProvinceSpecification& other) const { return !(*this == other); }
-    // Every province specification hashes alike: the tables keyed by it hold a handful
+    // Every province entry hashes alike: the tables keyed by it hold a handful
     // of entries and rely on equality alone.
     size_t hashKey() const { return 1; }
 
@@ -30,9 +30,9 @@ private:
     QString myProvince;
 };
 
-inline size_t qHash(const RkProvinceSpecification& specification, size_t = 0)
+inline size_t qHash(const RkProvinceSpecification& province, size_t = 0)
 {
-    return specification.hashKey();
+    return province.hashKey();
 }
 
 // Orders province names for display: locale-aware comparison of the system locale.

@@ -46,6 +46,39 @@ const QRegularExpression STRINGREGEXP(QStringLiteral("[A-Za-z_]*"));
 
 constexpr double theNotGiven = DBL_MAX;
 
+// A segment from whichever of start, centre, end and length are given; the
+// first rule that fits wins. Without a fitting rule the start is the caller's
+// "not given" value and the length 0.
+template <class T>
+bool resolveSegment(bool hasStart, T s, bool hasCenter, T c, bool hasEnd, T e, bool hasLength, T l, T notGiven,
+                    T& start, T& length)
+{
+    if (hasStart && hasEnd) {
+        start = s;
+        length = e - s;
+    } else if (hasLength && hasStart) {
+        start = s;
+        length = l;
+    } else if (hasLength && hasEnd) {
+        start = e - l;
+        length = l;
+    } else if (hasLength && hasCenter) {
+        start = c - l / T(2); // whole numbers round toward zero
+        length = l;
+    } else if (!hasLength && hasCenter && hasStart) {
+        start = s;
+        length = 2 * (c - s);
+    } else if (!hasLength && hasCenter && hasEnd) {
+        length = 2 * (e - c);
+        start = e - length;
+    } else {
+        start = notGiven;
+        length = 0;
+        return false;
+    }
+    return true;
+}
+
 // The colour rule for a text that is known to be there (possibly empty).
 QColor readPresentColor(const QString& text)
 {
@@ -469,30 +502,8 @@ bool RkXMLParser::readSegment(const QDomNamedNodeMap& map, const QStringList& st
     const bool hasCenter = intAttribute(map, centerNames, &c);
     const bool hasEnd = intAttribute(map, endNames, &e);
     const bool hasLength = intAttribute(map, lengthNames, &l);
-    if (hasStart && hasEnd) {
-        start = s;
-        length = e - s;
-    } else if (hasLength && hasStart) {
-        start = s;
-        length = l;
-    } else if (hasLength && hasEnd) {
-        start = e - l;
-        length = l;
-    } else if (hasLength && hasCenter) {
-        start = c - l / 2;
-        length = l;
-    } else if (!hasLength && hasCenter && hasStart) {
-        start = s;
-        length = 2 * (c - s);
-    } else if (!hasLength && hasCenter && hasEnd) {
-        length = 2 * (e - c);
-        start = e - length;
-    } else {
-        start = std::numeric_limits<int>::max();
-        length = 0;
-        return false;
-    }
-    return true;
+    return resolveSegment(hasStart, s, hasCenter, c, hasEnd, e, hasLength, l,
+                          std::numeric_limits<int>::max(), start, length);
 }
 
 bool RkXMLParser::readSegmentF(const QDomNamedNodeMap& map, const QStringList& startNames,
@@ -507,30 +518,7 @@ bool RkXMLParser::readSegmentF(const QDomNamedNodeMap& map, const QStringList& s
     const bool hasCenter = c != theNotGiven;
     const bool hasEnd = e != theNotGiven;
     const bool hasLength = l != theNotGiven;
-    if (hasStart && hasEnd) {
-        start = s;
-        length = e - s;
-    } else if (hasLength && hasStart) {
-        start = s;
-        length = l;
-    } else if (hasLength && hasEnd) {
-        start = e - l;
-        length = l;
-    } else if (hasLength && hasCenter) {
-        start = c - 0.5 * l;
-        length = l;
-    } else if (!hasLength && hasCenter && hasStart) {
-        start = s;
-        length = 2 * (c - s);
-    } else if (!hasLength && hasCenter && hasEnd) {
-        length = 2 * (e - c);
-        start = e - length;
-    } else {
-        start = theNotGiven;
-        length = 0;
-        return false;
-    }
-    return true;
+    return resolveSegment(hasStart, s, hasCenter, c, hasEnd, e, hasLength, l, theNotGiven, start, length);
 }
 
 QRect RkXMLParser::readRect(const QDomNamedNodeMap& map)

@@ -28,7 +28,7 @@ private Q_SLOTS:
         const QColor result = colors.findClusterPoint();
         QVERIFY(result.isValid());
         QCOMPARE(result.rgba(), expected.rgba());
-        QCOMPARE(result.spec(), QColor::Rgb);
+        QCOMPARE(result, result.toRgb()); // held in the RGB model, values unchanged
     }
 };
 
