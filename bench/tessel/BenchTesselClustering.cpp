@@ -6,7 +6,7 @@
 
 #include "clustering/EventClusterer.h"
 #include "clustering/MomentClusterer.h"
-#include "data/MediaItemBuilder.h"
+#include "data/media/MediaItemBuilder.h"
 
 using namespace tessel::data;
 

@@ -3,12 +3,52 @@
 // or writes the user's real settings, logs or data folders.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "RkTestRegistry.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs the same arguments through a copy of this program named "<name>Program",
+// beside a link to the resource folder, and returns its exit code.
+int runAsProgram(char** argv)
+{
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/rktest-program-XXXXXX"));
+    const QString copy = folder.path() + QLatin1Char('/') + QFileInfo(self).fileName() + QStringLiteral("Program");
+    if (!folder.isValid() || !QFile::copy(self, copy)
+        || !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        std::fprintf(stderr, "cannot copy the test program to run it as the program\n");
+        return 2;
+    }
+    const QString resources = QFileInfo(self).absolutePath() + QStringLiteral("/Resources");
+    if (QFileInfo::exists(resources))
+        QFile::link(QFileInfo(resources).canonicalFilePath(), folder.path() + QStringLiteral("/Resources"));
+
+    qputenv("RK_TEST_AS_PROGRAM", "1");
+    const QByteArray program = QFile::encodeName(copy);
+    argv[0] = const_cast<char*>(program.constData());
+    pid_t child = 0;
+    if (posix_spawn(&child, program.constData(), nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program.constData());
+        return 2;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,6 +59,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString testName = QString::fromLocal8Bit(argv[1]);
+    // Child processes that such a class starts itself run under the name it gives them.
+    if (RkTestRegistry::runAsProgram().contains(testName) && !qEnvironmentVariableIsSet("RK_TEST_AS_PROGRAM"))
+        return runAsProgram(argv);
 
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/rktest-XXXXXX"));
     if (!home.isValid()) {

@@ -6,8 +6,16 @@ QMap<QString, RkTestRegistry::Factory>& RkTestRegistry::tests()
     return registry;
 }
 
-bool RkTestRegistry::add(const QString& name, Factory factory)
+QSet<QString>& RkTestRegistry::runAsProgram()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+bool RkTestRegistry::add(const QString& name, Factory factory, bool asProgram)
 {
     tests().insert(name, std::move(factory));
+    if (asProgram)
+        runAsProgram().insert(name);
     return true;
 }

@@ -8,11 +8,11 @@
 
 #include "clustering/MomentClusterer.h"
 #include "clustering/internal/RelevantEventClassifier.h"
-#include "data/EventId.h"
-#include "data/Moment.h"
-#include "internal/geo/CenterAccumulator.h"
-#include "internal/geo/GeoFunctions.h"
-#include "util/internal/VectorFunctions.h"
+#include "data/ids/EventId.h"
+#include "data/moments/Moment.h"
+#include "geometry/geo/CenterAccumulator.h"
+#include "geometry/geo/GeoFunctions.h"
+#include "util/VectorFunctions.h"
 
 namespace tessel::clustering {
 

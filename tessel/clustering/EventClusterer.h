@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "TesselExport.h"
-#include "data/Coordinate.h"
-#include "data/Event.h"
-#include "data/MediaItem.h"
+#include "geometry/geo/Coordinate.h"
+#include "data/moments/Event.h"
+#include "data/media/MediaItem.h"
 
 namespace tessel::clustering {
 

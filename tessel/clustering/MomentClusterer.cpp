@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "internal/distancemetrics/WeightedDistanceModel.h"
-#include "util/internal/VectorFunctions.h"
+#include "clustering/WeightedDistanceModel.h"
+#include "util/VectorFunctions.h"
 
 namespace tessel::clustering {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "TesselExport.h"
-#include "data/MediaItem.h"
-#include "data/Moment.h"
+#include "data/media/MediaItem.h"
+#include "data/moments/Moment.h"
 
 namespace tessel::clustering {
 

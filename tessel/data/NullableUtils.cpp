@@ -1,6 +1,6 @@
 #include "data/NullableUtils.h"
 
-#include "internal/InvalidArgument.h"
+#include "base/InvalidArgument.h"
 
 namespace tessel::data {
 

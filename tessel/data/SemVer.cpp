@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "internal/InvalidArgument.h"
-#include "internal/InvalidNumberFormat.h"
-#include "util/internal/Hashing.h"
-#include "util/internal/Text.h"
+#include "base/InvalidArgument.h"
+#include "base/InvalidNumberFormat.h"
+#include "util/Hashing.h"
+#include "util/Text.h"
 
 namespace tessel::data {
 

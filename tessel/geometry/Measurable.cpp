@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "geometry/Measurement.h"
-#include "util/internal/Hashing.h"
-#include "util/internal/NumberText.h"
+#include "util/Hashing.h"
+#include "util/NumberText.h"
 
 namespace tessel::geometry {
 

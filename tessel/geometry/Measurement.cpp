@@ -1,6 +1,6 @@
 #include "geometry/Measurement.h"
 
-#include "internal/InvalidArgument.h"
+#include "base/InvalidArgument.h"
 
 namespace tessel::geometry {
 

@@ -1,7 +1,7 @@
 #include "geometry/Offset.h"
 
-#include "util/internal/Hashing.h"
-#include "util/internal/NumberText.h"
+#include "util/Hashing.h"
+#include "util/NumberText.h"
 
 namespace tessel::geometry {
 

@@ -1,6 +1,6 @@
 #include "geometry/OffsetSerializer.h"
 
-#include "util/internal/NumberText.h"
+#include "util/NumberText.h"
 
 namespace tessel::geometry {
 

@@ -5,7 +5,7 @@
 
 #include "TesselExport.h"
 #include "geometry/Offset.h"
-#include "util/internal/JsonRecord.h"
+#include "util/JsonRecord.h"
 
 namespace tessel::geometry {
 

@@ -1,8 +1,8 @@
 #include "geometry/Rect.h"
 
 #include "geometry/MutableRect.h"
-#include "util/internal/Hashing.h"
-#include "util/internal/NumberText.h"
+#include "util/Hashing.h"
+#include "util/NumberText.h"
 
 namespace tessel::geometry {
 

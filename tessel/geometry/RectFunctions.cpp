@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "internal/NoSuchElement.h"
+#include "base/NoSuchElement.h"
 
 namespace tessel::geometry {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/Rect.h"
-#include "util/internal/Hashing.h"
-#include "util/internal/NumberText.h"
+#include "util/Hashing.h"
+#include "util/NumberText.h"
 
 namespace tessel::geometry {
 

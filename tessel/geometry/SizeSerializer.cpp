@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "geometry/OffsetSerializer.h"
-#include "util/internal/JsonRecord.h"
-#include "util/internal/NumberText.h"
+#include "util/JsonRecord.h"
+#include "util/NumberText.h"
 
 namespace tessel::geometry {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "data/MediaItemBuilder.h"
-#include "internal/Failure.h"
+#include "data/media/MediaItemBuilder.h"
+#include "base/Failure.h"
 
 // Small helpers of the engine tests: text conversion, independently computed
 // hashes and failure checks.

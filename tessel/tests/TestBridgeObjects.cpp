@@ -3,8 +3,8 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "data/NullableUtils.h"
-#include "data/array/ArrayUtils.h"
-#include "data/collection/MutableListUtils.h"
+#include "util/ArrayUtils.h"
+#include "util/MutableListUtils.h"
 #include "util/TesselPackage.h"
 
 using namespace tessel::data;

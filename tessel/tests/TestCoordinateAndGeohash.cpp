@@ -4,9 +4,9 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/Coordinate.h"
-#include "data/Geohash.h"
-#include "internal/geo/GeoFunctions.h"
+#include "geometry/geo/Coordinate.h"
+#include "geometry/geo/Geohash.h"
+#include "geometry/geo/GeoFunctions.h"
 
 using namespace tessel::data;
 using namespace tessel::internal::geo;

@@ -6,7 +6,7 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "clustering/util/HomeLocation.h"
-#include "internal/geo/GeoFunctions.h"
+#include "geometry/geo/GeoFunctions.h"
 
 using namespace tessel::data;
 using namespace tessel::clustering::util;

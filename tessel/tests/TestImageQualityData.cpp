@@ -7,8 +7,8 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/ImageQualityAssessment.h"
-#include "data/ImageQualityRating.h"
+#include "data/quality/ImageQualityAssessment.h"
+#include "data/quality/ImageQualityRating.h"
 
 using namespace tessel::data;
 using namespace tesseltest;

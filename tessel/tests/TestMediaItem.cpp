@@ -4,8 +4,8 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/MediaItemBuilder.h"
-#include "data/MediaItemFunctions.h"
+#include "data/media/MediaItemBuilder.h"
+#include "data/media/MediaItemFunctions.h"
 
 using namespace tessel::data;
 using namespace tesseltest;

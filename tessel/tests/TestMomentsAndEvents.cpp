@@ -3,13 +3,13 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/Event.h"
-#include "data/EventId.h"
-#include "data/MomentId.h"
-#include "data/SceneId.h"
-#include "data/SeriesId.h"
-#include "internal/GenerateId.h"
-#include "internal/geo/GeoFunctions.h"
+#include "data/moments/Event.h"
+#include "data/ids/EventId.h"
+#include "data/ids/MomentId.h"
+#include "data/ids/SceneId.h"
+#include "data/ids/SeriesId.h"
+#include "data/ids/GenerateId.h"
+#include "geometry/geo/GeoFunctions.h"
 
 using namespace tessel::data;
 using namespace tesseltest;

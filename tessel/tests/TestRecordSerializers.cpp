@@ -5,7 +5,7 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/BlockResultsSerializer.h"
+#include "data/quality/BlockResultsSerializer.h"
 #include "geometry/OffsetSerializer.h"
 #include "geometry/SizeSerializer.h"
 

@@ -4,10 +4,10 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/FaceBuilder.h"
-#include "data/VisionDescriptorsBuilder.h"
-#include "data/VisionedMediaItemBuilder.h"
-#include "internal/SaliencyRegionUtils.h"
+#include "data/vision/FaceBuilder.h"
+#include "data/vision/VisionDescriptorsBuilder.h"
+#include "data/media/VisionedMediaItemBuilder.h"
+#include "data/media/SaliencyRegionUtils.h"
 
 using namespace tessel::data;
 using namespace tessel::geometry;

@@ -5,9 +5,9 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/BuildSafety.h"
-#include "internal/InvalidArgument.h"
-#include "internal/SafeOperations.h"
+#include "data/media/BuildSafety.h"
+#include "base/InvalidArgument.h"
+#include "base/SafeOperations.h"
 
 using namespace tessel::data;
 using namespace tessel::internal;

@@ -4,8 +4,8 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/SaliencyMapFactory.h"
-#include "internal/SaliencyRegionExtractor.h"
+#include "data/vision/SaliencyMapFactory.h"
+#include "data/vision/SaliencyRegionExtractor.h"
 
 using namespace tessel::data;
 using namespace tessel::internal;

@@ -4,9 +4,9 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "util/internal/Combinations.h"
-#include "util/internal/Repeat.h"
-#include "util/internal/VectorFunctions.h"
+#include "util/Combinations.h"
+#include "util/Repeat.h"
+#include "util/VectorFunctions.h"
 
 using namespace tessel::util::internal;
 using namespace tesseltest;

@@ -4,10 +4,10 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/FaceBuilder.h"
-#include "data/MobileNetFeaturePrint.h"
-#include "data/VisionDescriptorsBuilder.h"
-#include "data/VisionedMediaItemBuilder.h"
+#include "data/vision/FaceBuilder.h"
+#include "data/vision/MobileNetFeaturePrint.h"
+#include "data/vision/VisionDescriptorsBuilder.h"
+#include "data/media/VisionedMediaItemBuilder.h"
 
 using namespace tessel::data;
 using namespace tesseltest;

@@ -4,14 +4,14 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "data/AestheticsAttributes.h"
-#include "data/Categories.h"
-#include "data/ClipFeaturePrint.h"
-#include "data/ConvenienceClassification.h"
-#include "data/FaceBuilder.h"
-#include "data/GeneralOccasionVector.h"
-#include "data/MobileNetFeaturePrint.h"
-#include "data/SunsetCategories.h"
+#include "data/vision/AestheticsAttributes.h"
+#include "data/vision/Categories.h"
+#include "data/vision/ClipFeaturePrint.h"
+#include "data/vision/ConvenienceClassification.h"
+#include "data/vision/FaceBuilder.h"
+#include "data/vision/GeneralOccasionVector.h"
+#include "data/vision/MobileNetFeaturePrint.h"
+#include "data/vision/SunsetCategories.h"
 
 using namespace tessel::data;
 using namespace tessel::geometry;

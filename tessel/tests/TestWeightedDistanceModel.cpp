@@ -4,9 +4,9 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "internal/distancemetrics/WeightedDistanceModel.h"
-#include "internal/geo/GPSOutlierDetector.h"
-#include "internal/geo/GeoFunctions.h"
+#include "clustering/WeightedDistanceModel.h"
+#include "clustering/GPSOutlierDetector.h"
+#include "geometry/geo/GeoFunctions.h"
 
 using namespace tessel::data;
 using namespace tessel::internal;

@@ -307,5 +307,5 @@ private Q_SLOTS:
     }
 };
 
-RK_REGISTER_TEST(TestRkCommandLineOptionHandlers)
+RK_REGISTER_TEST_AS_PROGRAM(TestRkCommandLineOptionHandlers)
 #include "TestRkCommandLineOptionHandlers.moc"

@@ -395,5 +395,5 @@ private Q_SLOTS:
     }
 };
 
-RK_REGISTER_TEST(TestRkDirectoryConfig)
+RK_REGISTER_TEST_AS_PROGRAM(TestRkDirectoryConfig)
 #include "TestRkDirectoryConfig.moc"

@@ -202,5 +202,5 @@ private Q_SLOTS:
     }
 };
 
-RK_REGISTER_TEST(TestRkDirectoryConfigAddOns)
+RK_REGISTER_TEST_AS_PROGRAM(TestRkDirectoryConfigAddOns)
 #include "TestRkDirectoryConfigAddOns.moc"

@@ -662,5 +662,5 @@ private Q_SLOTS:
     }
 };
 
-RK_REGISTER_TEST(TestRkSettings)
+RK_REGISTER_TEST_AS_PROGRAM(TestRkSettings)
 #include "TestRkSettings.moc"

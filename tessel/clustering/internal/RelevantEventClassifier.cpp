@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/MediaItemFunctions.h"
+#include "data/media/MediaItemFunctions.h"
 
 namespace tessel::clustering::internal {
 

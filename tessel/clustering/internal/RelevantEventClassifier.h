@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TesselExport.h"
-#include "data/MediaItem.h"
+#include "data/media/MediaItem.h"
 
 namespace tessel::clustering::internal {
 

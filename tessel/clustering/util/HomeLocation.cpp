@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "clustering/EventClusterer.h"
-#include "data/Geohash.h"
-#include "internal/geo/GeoFunctions.h"
+#include "geometry/geo/Geohash.h"
+#include "geometry/geo/GeoFunctions.h"
 
 namespace tessel::clustering::util {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TesselExport.h"
-#include "data/Coordinate.h"
-#include "data/MediaItem.h"
+#include "geometry/geo/Coordinate.h"
+#include "data/media/MediaItem.h"
 
 namespace tessel::clustering::util {
 

@@ -1,0 +1,94 @@
+#include "clustering/WeightedDistanceModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/geo/GeoFunctions.h"
+
+namespace tessel::internal::distancemetrics {
+
+namespace {
+
+constexpr double theMillisecondsPerSecond = 1000.0;
+constexpr double theMinTimeDifference = 5.0;
+constexpr double theMinDistance = 0.02;
+constexpr double theSmallerWeight = 0.6;
+constexpr double theLargerWeight = 0.4;
+constexpr int32_t theMaxSpeed = 70;
+
+double inverseMean(const std::vector<double>& values)
+{
+    if (values.empty())
+        return NAN;
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return 1.0 / (sum / static_cast<double>(values.size()));
+}
+
+double timeRate(const std::vector<data::MediaItemPtr>& sorted)
+{
+    std::vector<double> retained;
+    for (size_t i = 0; i + 1 < sorted.size(); ++i) {
+        const double a = static_cast<double>(sorted[i]->timestamp()) / theMillisecondsPerSecond;
+        const double b = static_cast<double>(sorted[i + 1]->timestamp()) / theMillisecondsPerSecond;
+        const double difference = std::fabs(b - a);
+        if (difference > theMinTimeDifference)
+            retained.push_back(difference);
+    }
+    return inverseMean(retained);
+}
+
+double distanceRate(const std::vector<data::MediaItemPtr>& sorted)
+{
+    std::vector<double> retained;
+    for (size_t i = 0; i + 1 < sorted.size(); ++i) {
+        const auto& p = sorted[i]->coordinate();
+        const auto& q = sorted[i + 1]->coordinate();
+        if (!p || !q)
+            continue;
+        const double d = geo::haversineDistance(*p, *q);
+        if (d > theMinDistance)
+            retained.push_back(d);
+    }
+    return inverseMean(retained);
+}
+
+} // namespace
+
+WeightedDistanceModel::WeightedDistanceModel(const std::vector<data::MediaItemPtr>& items)
+    : myTimeDistribution(NAN), myDistanceDistribution(NAN)
+{
+    const std::vector<data::MediaItemPtr> sorted = data::sortedByTimeAndId(items);
+    myTimeDistribution = math::ExponentialDistribution(timeRate(sorted));
+    myCoordinates = geo::GPSOutlierDetector(theMaxSpeed).filterOutliers(sorted);
+    myDistanceDistribution = math::ExponentialDistribution(distanceRate(sorted));
+}
+
+double WeightedDistanceModel::combine(double timeScore, double spaceScore)
+{
+    if (std::isnan(timeScore) || std::isnan(spaceScore))
+        return NAN;
+    return theSmallerWeight * std::min(timeScore, spaceScore) + theLargerWeight * std::max(timeScore, spaceScore);
+}
+
+double WeightedDistanceModel::distance(const data::MediaItem& a, const data::MediaItem& b) const
+{
+    const double dt = std::fabs(static_cast<double>(b.timestamp() - a.timestamp())) / theMillisecondsPerSecond;
+    const double t = myTimeDistribution.cdf(dt);
+    const auto lookUp = [this](const data::MediaItem& item) -> const std::optional<data::Coordinate>* {
+        const auto found = myCoordinates.find(item.id().value());
+        return found == myCoordinates.end() || !found->second ? nullptr : &found->second;
+    };
+    const std::optional<data::Coordinate>* ca = lookUp(a);
+    if (!ca)
+        return t;
+    const std::optional<data::Coordinate>* cb = lookUp(b);
+    if (!cb)
+        return t;
+    const double d = geo::haversineDistance(**ca, **cb);
+    const double s = myDistanceDistribution.cdf(d);
+    return combine(t, s);
+}
+
+} // namespace tessel::internal::distancemetrics

@@ -1,7 +1,0 @@
-#include "data/ClipFeaturePrint.h"
-
-namespace tessel::data {
-
-ClipFeaturePrint::ClipFeaturePrint(std::vector<float> data) : FeaturePrint(std::move(data), vectorSize, threshold, "ClipFeaturePrint") {}
-
-} // namespace tessel::data

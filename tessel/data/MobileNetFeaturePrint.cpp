@@ -1,7 +1,0 @@
-#include "data/MobileNetFeaturePrint.h"
-
-namespace tessel::data {
-
-MobileNetFeaturePrint::MobileNetFeaturePrint(std::vector<float> data) : FeaturePrint(std::move(data), vectorSize, threshold, "MobileNetFeaturePrint") {}
-
-} // namespace tessel::data
