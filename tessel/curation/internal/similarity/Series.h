@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ids/SeriesId.h"
+#include "util/Text.h"
+
+namespace tessel::curation::internal::similarity {
+
+// Shots with very similar content taken at the same or adjacent instants, in input order.
+template <typename T>
+class Series
+{
+public:
+    Series(tessel::data::SeriesId id, std::vector<T> values) : myId(std::move(id)), myValues(std::move(values)) {}
+
+    const tessel::data::SeriesId& id() const { return myId; }
+    const std::vector<T>& values() const { return myValues; }
+
+    bool operator==(const Series& other) const { return myId == other.myId && myValues == other.myValues; }
+    std::string toString(const std::function<std::string(const T&)>& valueText) const
+    {
+        return "Series(id=" + myId.toString() + ", values=" + util::internal::joinListOf(myValues, valueText) + ")";
+    }
+
+private:
+    tessel::data::SeriesId myId;
+    std::vector<T> myValues;
+};
+
+} // namespace tessel::curation::internal::similarity
