@@ -12,7 +12,7 @@ packages=(
   libqt6sql6-sqlite libquazip1-qt6-dev libssl-dev libsqlite3-dev
   qt6-httpserver-dev qt6-websockets-dev
   libhyphen-dev hyphen-de dbus libpcre2-dev
-  libbenchmark-dev
+  libbenchmark-dev libopencv-dev
 )
 
 install_packages() {
