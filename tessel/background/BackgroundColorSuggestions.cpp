@@ -54,9 +54,11 @@ BackgroundColorSuggestionsImpl::extractPalette(const std::vector<vision::image::
     for (const PaletteConstraints& c : constraints) {
         const KMeansHistogram km(c.maxColors(), MAX_ITERATIONS);
         ColorCounts pooled;
-        for (const auto& image : engineImages)
-            for (const auto& [colour, count] : getHistogram(*image, &c).counts().entries())
+        for (const auto& image : engineImages) {
+            const Histogram h = getHistogram(*image, &c);
+            for (const auto& [colour, count] : h.counts().entries())
                 pooled.put(colour, count);
+        }
         if (c.paletteType() == PaletteType::HSV) {
             const Histogram rgb(pooled, ColorModel::RGB);
             const Histogram polar = rgb.convert(ColorModel::HSV_POLAR).filter([](const ColorCounts::Entry& e) {
