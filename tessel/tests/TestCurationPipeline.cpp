@@ -39,7 +39,9 @@ CurationProcessor::WorkingList scene(const std::vector<std::pair<bool, float>>& 
 {
     CurationProcessor::WorkingList records;
     int i = 0;
-    for (const auto& [faces, score] : facesAndScores) {
+    for (const auto& entry : facesAndScores) {
+        const bool faces = entry.first;
+        const float score = entry.second;
         const std::string id = (faces ? "F" : "N") + std::to_string(i++);
         records.emplace_back(photo(id, baseTime + i, [&](data::VisionedMediaItemBuilder& b) {
             if (faces)
