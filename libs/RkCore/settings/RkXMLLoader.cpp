@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 void warnParseError(const QString& theName, int theLine, int theColumn, const QString& theMessage)
@@ -18,9 +19,39 @@ void warnParseError(const QString& theName, int theLine, int theColumn, const QS
 // Text and raw bytes are parsed alike: a failure is warned about with its place,
 // which is also handed back for a closer report.
 template <typename Content>
+bool nestingWithin(const Content& theContent, int theMaximum, QString* theMessage)
+{
+    QXmlStreamReader reader(theContent);
+    // Prefixes are taken as they are, as by the DOM parser: an undeclared one is no
+    // reason to stop counting.
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > theMaximum) {
+                if (theMessage)
+                    *theMessage = QStringLiteral("elements nested deeper than %1 levels at line %2, column %3")
+                                      .arg(theMaximum)
+                                      .arg(reader.lineNumber())
+                                      .arg(reader.columnNumber());
+                return false;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return true;
+}
+
+template <typename Content>
 bool parseInto(QDomDocument& document, const QString& theName, const Content& theContent, int& line, int& column)
 {
     QString message;
+    if (!nestingWithin(theContent, RkXMLLoader::theMaximumNesting, &message)) {
+        qWarning().noquote() << QStringLiteral("-- error parsing %1: %2").arg(theName, message);
+        return false;
+    }
     if (document.setContent(theContent, false, &message, &line, &column))
         return true;
     warnParseError(theName, line, column, message);
@@ -77,4 +108,14 @@ QDomDocument RkXMLLoader::parse(const QString& theName, const QByteArray& theCon
     int line = 0;
     int column = 0;
     return parseInto(document, theName, theContent, line, column) ? document : QDomDocument();
+}
+
+bool RkXMLLoader::checkNesting(const QByteArray& theContent, QString* theMessage, int theMaximum)
+{
+    return nestingWithin(theContent, theMaximum, theMessage);
+}
+
+bool RkXMLLoader::checkNesting(const QString& theContent, QString* theMessage, int theMaximum)
+{
+    return nestingWithin(theContent, theMaximum, theMessage);
 }

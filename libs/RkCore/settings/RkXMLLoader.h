@@ -29,4 +29,16 @@ public:
     static QDomDocument parse(const QString& theName, const QString& theContent);
     // The parser detects the encoding of the bytes itself.
     static QDomDocument parse(const QString& theName, const QByteArray& theContent);
+
+    // The deepest nesting of elements a document may have. Deeper documents are
+    // refused before a DOM is built: building and walking such a DOM takes minutes
+    // or exhausts the stack, and files come from outside.
+    static constexpr int theMaximumNesting = 256;
+    // A streaming pass over the content: false, with a message naming the line and
+    // column, when elements nest deeper than the maximum. Malformed content passes;
+    // the DOM parser reports it.
+    static bool checkNesting(const QByteArray& theContent, QString* theMessage = nullptr,
+                             int theMaximum = theMaximumNesting);
+    static bool checkNesting(const QString& theContent, QString* theMessage = nullptr,
+                             int theMaximum = theMaximumNesting);
 };

@@ -45,15 +45,6 @@ bool isKeptInMask(const QDomElement& element)
     const QString name = element.nodeName();
     return name == QLatin1String("metadata") || name == QLatin1String("defs") || name == STYLE;
 }
-
-QList<QDomElement> descendantsNamed(const QDomElement& element, const QString& name)
-{
-    QList<QDomElement> result;
-    const QDomNodeList nodes = element.elementsByTagName(name);
-    for (int i = 0; i < nodes.size(); ++i)
-        result.append(nodes.at(i).toElement());
-    return result;
-}
 } // namespace
 
 RkSVGCompiler::RkSVGCompiler() = default;
@@ -400,20 +391,29 @@ void RkSVGCompiler::appendChildMarker()
         const QString id = element.attribute(QStringLiteral("id"));
         if (!id.startsWith(QLatin1String("Day_")))
             continue;
+        // One walk over the cell: its texts, rectangles and pictures give the bounds
+        // and tell whether it shows a holiday; its lines count only for a holiday.
         QRectF bounds(0, 0, 1, 1);
         bool holiday = false;
-        for (const QString& name : {QStringLiteral("text"), QStringLiteral("rect"), IMAGE}) {
-            for (const QDomElement& part : descendantsNamed(element, name)) {
-                if (part.attribute(CALENDAR_KEY).contains(QLatin1String("_holiday")))
-                    holiday = true;
-                bounds = bounds.united(QRectF(number(part, QStringLiteral("x")), number(part, QStringLiteral("y")),
-                                              std::max(number(part, QStringLiteral("width")), 1.0),
-                                              std::max(number(part, QStringLiteral("height")), 1.0)));
+        QList<QDomElement> lines;
+        for (QDomElement part = element.firstChildElement(); !part.isNull();
+             part = RkXMLParser::nextElement(part, element)) {
+            const QString name = part.tagName();
+            if (name == QLatin1String("line")) {
+                lines.append(part);
+                continue;
             }
+            if (name != QLatin1String("text") && name != QLatin1String("rect") && name != IMAGE)
+                continue;
+            if (part.attribute(CALENDAR_KEY).contains(QLatin1String("_holiday")))
+                holiday = true;
+            bounds = bounds.united(QRectF(number(part, QStringLiteral("x")), number(part, QStringLiteral("y")),
+                                          std::max(number(part, QStringLiteral("width")), 1.0),
+                                          std::max(number(part, QStringLiteral("height")), 1.0)));
         }
         if (!holiday)
             continue;
-        for (const QDomElement& line : descendantsNamed(element, QStringLiteral("line"))) {
+        for (const QDomElement& line : std::as_const(lines)) {
             const double x1 = number(line, QStringLiteral("x1"));
             const double y1 = number(line, QStringLiteral("y1"));
             bounds = bounds.united(

@@ -3,7 +3,11 @@
 #include "RkFileHandler.h"
 
 #include <QDebug>
+#include <QPointF>
 #include <QQueue>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <cmath>
 
 #include "RkXMLParser.h"
 
@@ -40,6 +44,7 @@ const QString STR_WIDTH = QStringLiteral("width");
 const QString STR_HEIGHT = QStringLiteral("height");
 const QString STR_X = QStringLiteral("x");
 const QString STR_Y = QStringLiteral("y");
+const QString STR_VIEW_BOX = QStringLiteral("viewBox");
 const QString STR_RECT = QStringLiteral("rect");
 const QString STR_METADATA = QStringLiteral("metadata");
 const QString STR_VEBO_TEMPLATE = QStringLiteral("vebo:template");
@@ -50,6 +55,50 @@ const QString STR_BACKGROUND_CLASS = QStringLiteral("vebo:background_class");
 const QString STR_BACKGROUND_FILL = QStringLiteral("vebo:background_fill");
 const QString STR_LOGO_BACKGROUND = QStringLiteral("logo_background");
 const QString STR_LOGO_FOREGROUND = QStringLiteral("logo_foreground");
+
+struct LogoFrame {
+    bool known = false;
+    QPointF origin;
+    QSizeF size;
+};
+
+bool usableLength(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+// The size the logo's drawing is made for: its width and height, or, when those are
+// missing (a logo with only a view box is common), its view box. Unknown when neither
+// gives two positive lengths; the logo is then placed unscaled.
+LogoFrame logoFrame(const QDomElement& logoRoot)
+{
+    LogoFrame frame;
+    const double width = RkXMLParser::doubleAttribute(logoRoot, STR_WIDTH, 0.0);
+    const double height = RkXMLParser::doubleAttribute(logoRoot, STR_HEIGHT, 0.0);
+    if (usableLength(width) && usableLength(height)) {
+        frame.known = true;
+        frame.size = QSizeF(width, height);
+        return frame;
+    }
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    const QStringList parts =
+        logoRoot.attribute(STR_VIEW_BOX).trimmed().split(separators, Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return frame;
+    double numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts.at(i).toDouble(&ok);
+        if (!ok || !std::isfinite(numbers[i]))
+            return frame;
+    }
+    if (!usableLength(numbers[2]) || !usableLength(numbers[3]))
+        return frame;
+    frame.known = true;
+    frame.origin = QPointF(numbers[0], numbers[1]);
+    frame.size = QSizeF(numbers[2], numbers[3]);
+    return frame;
+}
 
 bool isSvgNode(const QDomNode& node)
 {
@@ -174,24 +223,44 @@ void RkSVGNormalizer::expandUseTags(QDomDocument& document)
 
 void RkSVGNormalizer::expandUse(QDomElement& element, const QHash<QString, QDomElement>& groupsById)
 {
-    if (element.nodeName() == STR_USE) {
-        const QString key = element.attribute(STR_XLINK_HREF).mid(1);
-        const QDomElement target = groupsById.value(key);
-        for (QDomElement child = target.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-            element.appendChild(child.cloneNode(true));
-        element.setTagName(STR_G);
-        element.removeAttribute(STR_XLINK_HREF);
-        element.removeAttribute(STR_WIDTH);
-        element.removeAttribute(STR_HEIGHT);
-        element.removeAttribute(STR_X);
-        element.removeAttribute(STR_Y);
-        return;
+    // A walk with a list of its own: the nesting of a drawing is not bounded by the stack.
+    QList<QDomElement> pending{element};
+    while (!pending.isEmpty()) {
+        QDomElement current = pending.takeLast();
+        if (current.nodeName() == STR_USE) {
+            // The copies put in are not walked: a "use" inside a used group stays.
+            const QString key = current.attribute(STR_XLINK_HREF).mid(1);
+            const QDomElement target = groupsById.value(key);
+            for (QDomElement child = target.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+                current.appendChild(child.cloneNode(true));
+            current.setTagName(STR_G);
+            current.removeAttribute(STR_XLINK_HREF);
+            current.removeAttribute(STR_WIDTH);
+            current.removeAttribute(STR_HEIGHT);
+            current.removeAttribute(STR_X);
+            current.removeAttribute(STR_Y);
+            continue;
+        }
+        for (QDomElement child = current.lastChildElement(); !child.isNull(); child = child.previousSiblingElement())
+            pending.append(child);
     }
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        expandUse(child, groupsById);
 }
 
 void RkSVGNormalizer::removeGsWithoutLayerType(QDomNode node)
+{
+    // Depth first in document order; the children of a node are listed before any of
+    // them is visited, so a lifted layer is never visited twice.
+    QList<QDomNode> pending{node};
+    while (!pending.isEmpty()) {
+        const QDomNode current = pending.takeLast();
+        if (liftLayer(current))
+            continue;
+        for (QDomNode child = current.lastChild(); !child.isNull(); child = child.previousSibling())
+            pending.append(child);
+    }
+}
+
+bool RkSVGNormalizer::liftLayer(QDomNode node)
 {
     if (node.isElement() && node.toElement().hasAttribute(STR_VEBO_LAYERTYPE)) {
         // A layer: lifted next to the outermost group that encloses it, its
@@ -199,27 +268,23 @@ void RkSVGNormalizer::removeGsWithoutLayerType(QDomNode node)
         // is never visited, so a layer inside a layer stays inside it.
         QDomElement group = node.toElement();
         if (group.nodeName() != STR_G)
-            return;
+            return true;
         QList<QDomElement> chain;
         for (QDomNode current = group; current.isElement() && current.nodeName() == STR_G;
              current = current.parentNode())
             chain.prepend(current.toElement());
         const QDomElement top = chain.first();
         if (top == group)
-            return;
+            return true;
         QDomNode holder = top.parentNode();
         QStringList transforms;
         for (const QDomElement& member : std::as_const(chain))
             transforms.append(member.attribute(STR_TRANSFORM));
         group.setAttribute(STR_TRANSFORM, transforms.join(QLatin1Char(' ')));
         holder.insertBefore(group, top);
-        return;
+        return true;
     }
-    QList<QDomNode> children;
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-        children.append(child);
-    for (const QDomNode& child : std::as_const(children))
-        removeGsWithoutLayerType(child);
+    return false;
 }
 
 QDomDocument RkSVGNormalizer::normalize(const QDomDocument& source)
@@ -251,54 +316,86 @@ QDomDocument RkSVGNormalizer::normalize(const QDomDocument& source)
 QDomNode RkSVGNormalizer::descendRecursive(const QDomDocument& source, QDomDocument& target,
                                            const QDomNode& sourceNode, QDomNode targetNode)
 {
-    for (QDomNode child = sourceNode.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement() && RkXMLParser::boolAttribute(child.toElement(), STR_CAL_EMBED, false)) {
-            // The calendar embed goes alone into a fresh copy of the branch down
-            // to here; what follows it goes into a second fresh copy.
-            QList<QDomNode> chain;
-            QDomNode svg = targetNode;
-            while (!svg.isNull() && !isSvgNode(svg)) {
-                chain.prepend(svg);
-                svg = svg.parentNode();
-            }
-            if (!svg.isNull()) {
-                QDomNode parent = svg;
-                for (const QDomNode& member : std::as_const(chain)) {
-                    QDomNode copy = member.cloneNode(false);
-                    if (copy.nodeName() == STR_G && copy.toElement().attribute(STR_VEBO_LAYERTYPE) == STR_RENDER)
-                        copy.toElement().setAttribute(STR_MARK_CAL_EMBED, STR_TRUE);
-                    parent.appendChild(copy);
-                    parent = copy;
-                }
-                parent.appendChild(target.importNode(child, true));
-
-                parent = svg;
-                for (const QDomNode& member : std::as_const(chain)) {
-                    QDomNode copy = member.cloneNode(false);
-                    parent.appendChild(copy);
-                    parent = copy;
-                }
-                targetNode = parent;
-                continue;
-            }
+    Q_UNUSED(source);
+    // One level of the copy per entry: the source child to copy next and the node the
+    // copies go into. A level that is done hands the parent of its node up as the node
+    // the level above goes on with (a calendar embed may have replaced the branch).
+    struct Level {
+        QDomNode child;
+        QDomNode targetNode;
+    };
+    QList<Level> levels{{sourceNode.firstChild(), targetNode}};
+    while (true) {
+        Level& level = levels.last();
+        if (level.child.isNull()) {
+            const QDomNode done = level.targetNode.parentNode();
+            levels.removeLast();
+            if (levels.isEmpty())
+                return done;
+            levels.last().targetNode = done;
+            continue;
         }
-        QDomNode copy = target.importNode(child, false);
-        targetNode.appendChild(copy);
-        targetNode = descendRecursive(source, target, child, copy);
+        const QDomNode child = level.child;
+        level.child = child.nextSibling();
+        QDomNode next = copyChild(target, child, level.targetNode);
+        if (!next.isNull())
+            levels.append({child.firstChild(), next});
     }
-    return targetNode.parentNode();
+}
+
+QDomNode RkSVGNormalizer::copyChild(QDomDocument& target, const QDomNode& child, QDomNode& targetNode)
+{
+    if (child.isElement() && RkXMLParser::boolAttribute(child.toElement(), STR_CAL_EMBED, false)) {
+        // The calendar embed goes alone into a fresh copy of the branch down
+        // to here; what follows it goes into a second fresh copy.
+        QList<QDomNode> chain;
+        QDomNode svg = targetNode;
+        while (!svg.isNull() && !isSvgNode(svg)) {
+            chain.prepend(svg);
+            svg = svg.parentNode();
+        }
+        if (!svg.isNull()) {
+            QDomNode parent = svg;
+            for (const QDomNode& member : std::as_const(chain)) {
+                QDomNode copy = member.cloneNode(false);
+                if (copy.nodeName() == STR_G && copy.toElement().attribute(STR_VEBO_LAYERTYPE) == STR_RENDER)
+                    copy.toElement().setAttribute(STR_MARK_CAL_EMBED, STR_TRUE);
+                parent.appendChild(copy);
+                parent = copy;
+            }
+            parent.appendChild(target.importNode(child, true));
+
+            parent = svg;
+            for (const QDomNode& member : std::as_const(chain)) {
+                QDomNode copy = member.cloneNode(false);
+                parent.appendChild(copy);
+                parent = copy;
+            }
+            targetNode = parent;
+            return QDomNode();
+        }
+    }
+    QDomNode copy = target.importNode(child, false);
+    targetNode.appendChild(copy);
+    return copy;
 }
 
 void RkSVGNormalizer::removeElementsWithoutChilds(QDomNode node, const QList<QString>& elementNames)
 {
-    QDomNode child = node.firstChild();
-    while (!child.isNull()) {
-        const QDomNode next = child.nextSibling();
-        removeElementsWithoutChilds(child, elementNames);
-        child = next;
+    // Children before their parent, so that a group emptied by the removal of its
+    // children goes too.
+    QList<QPair<QDomNode, bool>> pending{{node, false}};
+    while (!pending.isEmpty()) {
+        auto [current, childrenDone] = pending.takeLast();
+        if (!childrenDone) {
+            pending.append({current, true});
+            for (QDomNode child = current.lastChild(); !child.isNull(); child = child.previousSibling())
+                pending.append({child, false});
+            continue;
+        }
+        if (!current.hasChildNodes() && elementNames.contains(current.nodeName()))
+            current.parentNode().removeChild(current);
     }
-    if (!node.hasChildNodes() && elementNames.contains(node.nodeName()))
-        node.parentNode().removeChild(node);
 }
 
 bool RkSVGNormalizer::isMergableLayertype(QDomElement& element)
@@ -384,16 +481,25 @@ void RkSVGNormalizer::replaceLogo(QDomDocument document, const QDomDocument& log
 
     // The logo keeps its aspect and fits into the box, anchored at its origin.
     const QDomElement logoRoot = logo.documentElement();
-    const double logoWidth = RkXMLParser::doubleAttribute(logoRoot, STR_WIDTH, 0.0);
-    const double logoHeight = RkXMLParser::doubleAttribute(logoRoot, STR_HEIGHT, 0.0);
     const double boxWidth = RkXMLParser::doubleAttribute(box, STR_WIDTH, 0.0);
     const double boxHeight = RkXMLParser::doubleAttribute(box, STR_HEIGHT, 0.0);
-    const double widthRatio = boxWidth / logoWidth;
-    const double heightRatio = boxHeight / logoHeight;
-    const double scale = heightRatio < widthRatio ? heightRatio : widthRatio;
+    const LogoFrame frame = logoFrame(logoRoot);
+    double scale = 1.0;
+    if (frame.known) {
+        const double widthRatio = boxWidth / frame.size.width();
+        const double heightRatio = boxHeight / frame.size.height();
+        scale = heightRatio < widthRatio ? heightRatio : widthRatio;
+        if (!std::isfinite(scale))
+            scale = 1.0;
+    }
+    QString transform = QStringLiteral("scale(%1)").arg(formatNumber(scale));
+    // A view box that does not start at the origin is moved there first.
+    if (frame.origin != QPointF())
+        transform += QStringLiteral(" translate(%1 %2)").arg(formatNumber(-frame.origin.x()),
+                                                             formatNumber(-frame.origin.y()));
 
     QDomElement inner = document.createElement(STR_G);
-    inner.setAttribute(STR_TRANSFORM, QStringLiteral("scale(%1)").arg(formatNumber(scale)));
+    inner.setAttribute(STR_TRANSFORM, transform);
 
     for (QDomNode child = logoRoot.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomNode imported = document.importNode(child, true);
@@ -440,12 +546,16 @@ void RkSVGNormalizer::applyProductionRotation(QDomDocument document)
 
 void RkSVGNormalizer::setDefaultFillAttribute(QDomNode& node)
 {
-    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (hasFillInstruction(child))
+    QList<QDomElement> pending;
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        pending.append(child);
+    while (!pending.isEmpty()) {
+        QDomElement element = pending.takeLast();
+        // A fill given here covers everything below.
+        if (hasFillInstruction(element) || setFillInstruction(element))
             continue;
-        if (setFillInstruction(child))
-            continue;
-        setDefaultFillAttribute(child);
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            pending.append(child);
     }
 }
 
@@ -473,17 +583,19 @@ bool RkSVGNormalizer::isClosedShapeGraphicsElement(const QDomElement& element)
 
 bool RkSVGNormalizer::hasHolidayClasses(const QDomNode& node)
 {
-    if (node.isElement()) {
-        const QDomElement element = node.toElement();
-        if (element.tagName() == STR_TEXT) {
-            const QString elementClass = element.attribute(STR_CLASS);
-            if (elementClass == STR_HOLIDAY || elementClass == STR_HOLIDAYS)
-                return true;
+    QList<QDomNode> pending{node};
+    while (!pending.isEmpty()) {
+        const QDomNode current = pending.takeLast();
+        if (current.isElement()) {
+            const QDomElement element = current.toElement();
+            if (element.tagName() == STR_TEXT) {
+                const QString elementClass = element.attribute(STR_CLASS);
+                if (elementClass == STR_HOLIDAY || elementClass == STR_HOLIDAYS)
+                    return true;
+            }
         }
-    }
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (hasHolidayClasses(child))
-            return true;
+        for (QDomNode child = current.firstChild(); !child.isNull(); child = child.nextSibling())
+            pending.append(child);
     }
     return false;
 }

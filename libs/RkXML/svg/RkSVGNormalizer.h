@@ -60,4 +60,13 @@ public:
     static bool isClosedShapeGraphicsElement(const QDomElement& element);
 
     static bool hasHolidayClasses(const QDomNode& node);
+
+private:
+    // One node of the walk in descendRecursive: copies it (without its content) into
+    // targetNode and returns the copy, or, for a calendar embed, copies the whole
+    // branch, points targetNode at where the walk goes on and returns a null node.
+    static QDomNode copyChild(QDomDocument& target, const QDomNode& child, QDomNode& targetNode);
+    // A layer group is lifted out of the groups around it (true: its content is not
+    // walked); false for any other node.
+    static bool liftLayer(QDomNode node);
 };

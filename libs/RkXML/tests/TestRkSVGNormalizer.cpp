@@ -374,6 +374,21 @@ private Q_SLOTS:
                                        << "scale(2)";
         QTest::newRow("large") << "width=\"2000000\" height=\"2000000\"" << "width=\"2\" height=\"2\""
                                << "scale(1e+06)";
+        // Without a width and height the view box gives the logo's size.
+        QTest::newRow("view box only") << "width=\"100\" height=\"100\"" << "viewBox=\"0 0 50 25\"" << "scale(2)";
+        QTest::newRow("view box with commas") << "width=\"200\" height=\"200\"" << "viewBox=\"0,0,400,100\""
+                                              << "scale(0.5)";
+        QTest::newRow("view box off the origin") << "width=\"100\" height=\"100\"" << "viewBox=\"10 -20 50 50\""
+                                                 << "scale(2) translate(-10 20)";
+        QTest::newRow("percentages and view box") << "width=\"100\" height=\"100\""
+                                                  << "width=\"100%\" height=\"100%\" viewBox=\"0 0 25 25\""
+                                                  << "scale(4)";
+        // No size known at all: the logo is placed as it is.
+        QTest::newRow("no size") << "width=\"100\" height=\"100\"" << "" << "scale(1)";
+        QTest::newRow("zero width") << "width=\"100\" height=\"100\"" << "width=\"0\" height=\"10\"" << "scale(1)";
+        QTest::newRow("broken view box") << "width=\"100\" height=\"100\"" << "viewBox=\"0 0 0 10\""
+                                         << "scale(1)";
+        QTest::newRow("short view box") << "width=\"100\" height=\"100\"" << "viewBox=\"0 0 10\"" << "scale(1)";
     }
     void logo()
     {
@@ -511,6 +526,72 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, holiday);
         QCOMPARE(RkSVGNormalizer::hasHolidayClasses(parse("<svg>" + content + "</svg>")), holiday);
+    }
+
+    // Nesting deeper than the stack holds with one call per level (about 6,300 groups
+    // were enough), yet within what Qt's own DOM copes with.
+    void deeplyNestedTemplateIsPrepared()
+    {
+        const int depth = 9000;
+        QDomDocument document = parse(SVG_HEAD + "<defs><g id=\"shape\"><rect id=\"used\"/></g></defs></svg>");
+        // Built from the inside out: Qt's DOM takes time in proportion to the depth of
+        // the parent for every child appended.
+        QDomElement parent = document.createElement("g");
+        QDomElement chain = parent;
+        for (int i = 1; i < depth; ++i) {
+            QDomElement group = document.createElement("g");
+            group.appendChild(chain);
+            chain = group;
+        }
+        document.documentElement().appendChild(chain);
+        QDomElement deep = document.createElement("rect");
+        deep.setAttribute("id", "deep");
+        parent.appendChild(deep);
+        QDomElement text = document.createElement("text");
+        text.setAttribute("class", "holiday");
+        parent.appendChild(text);
+        QDomElement layer = document.createElement("g");
+        layer.setAttribute("vebo:layertype", "render");
+        layer.setAttribute("id", "layer");
+        QDomElement use = document.createElement("use");
+        use.setAttribute("xlink:href", "#shape");
+        layer.appendChild(use);
+        parent.appendChild(layer);
+        QDomElement embed = document.createElement("rect");
+        embed.setAttribute("vebo:cal_embed", "true");
+        embed.setAttribute("id", "embed");
+        parent.appendChild(embed);
+
+        const QDomDocument result = RkSVGNormalizer::prepareDomDocument(
+            document, QFileInfo(myDir.filePath("deep.svg")), parse("<svg viewBox=\"0 0 1 1\"><rect/></svg>"));
+        const QDomElement root = result.documentElement();
+        QCOMPARE(root.tagName(), QString("svg"));
+        // The layer is lifted to the top, its use expanded.
+        const QList<QDomElement> top = childElements(root, "g");
+        QVERIFY(top.size() >= 2);
+        QCOMPARE(top[0].attribute("id"), QString("layer"));
+        QCOMPARE(top[0].firstChildElement("g").firstChildElement("rect").attribute("id"), QString("used"));
+        // The content deep down is still as deep, the embed in a copy of its branch.
+        QDomElement found;
+        QDomElement embedCopy;
+        const QDomNodeList rects = root.elementsByTagName("rect");
+        for (int i = 0; i < rects.size(); ++i) {
+            const QDomElement rect = rects.at(i).toElement();
+            if (rect.attribute("id") == "deep")
+                found = rect;
+            if (rect.attribute("id") == "embed")
+                embedCopy = rect;
+        }
+        QVERIFY(!found.isNull());
+        QVERIFY(!embedCopy.isNull());
+        int levels = 0;
+        for (QDomNode node = found.parentNode(); node != root; node = node.parentNode())
+            ++levels;
+        QCOMPARE(levels, depth);
+        QVERIFY(RkSVGNormalizer::hasHolidayClasses(result));
+        QDomNode node = result;
+        RkSVGNormalizer::setDefaultFillAttribute(node);
+        QCOMPARE(found.attribute("fill"), QString("#000000"));
     }
 
     void unreadableTemplateGivesEmptyDocument()

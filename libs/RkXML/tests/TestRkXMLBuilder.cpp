@@ -1,9 +1,15 @@
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamWriter>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "RkErrorHistory.h"
 #include "RkMonolithFileEngineHandler.h"
@@ -30,6 +36,114 @@ QStringList leftovers(const QString& folder)
 {
     return QDir(folder).entryList(QStringList{".{*}"}, QDir::Files | QDir::Hidden | QDir::System);
 }
+
+// A chain of elements nested depth deep, each with an attribute, the innermost with
+// text. Built from the inside out: Qt's DOM takes time in proportion to the depth of
+// the parent for every child appended.
+QDomDocument nestedDocument(int depth)
+{
+    QDomDocument document;
+    QDomElement chain = document.createElement("g");
+    chain.setAttribute("n", QString::number(depth - 1));
+    chain.appendChild(document.createTextNode("inner"));
+    for (int i = depth - 2; i >= 1; --i) {
+        QDomElement outer = document.createElement("g");
+        outer.setAttribute("n", QString::number(i));
+        outer.appendChild(chain);
+        chain = outer;
+    }
+    RkXMLBuilder::buildRootElement(document, "root").appendChild(chain);
+    return document;
+}
+
+// The canonical form as written element by element through a stream writer.
+QByteArray throughStreamWriter(const QDomDocument& document, int indent, bool* ok)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(indent);
+    writer.writeStartDocument();
+    for (QDomNode node = document.documentElement(); !node.isNull() && !writer.hasError(); node = node.nextSibling())
+        RkXMLBuilder::saveNodeCanonically(writer, node);
+    writer.writeEndDocument();
+    *ok = !writer.hasError();
+    return bytes;
+}
+
+// Texts with everything the escaping has to handle: markup characters, white space,
+// characters XML cannot hold, surrogate pairs and lone surrogates.
+QString randomText(QRandomGenerator& random, bool allowInvalid)
+{
+    static const QList<QChar> pieces = {QLatin1Char('a'), QLatin1Char('Z'), QLatin1Char(' '), QLatin1Char('<'),
+                                        QLatin1Char('>'), QLatin1Char('&'), QLatin1Char('"'), QLatin1Char('\''),
+                                        QLatin1Char('\t'), QLatin1Char('\n'), QLatin1Char('\r'), QChar(0xe4),
+                                        QChar(0x20ac), QChar(0x7f), QLatin1Char(']')};
+    static const QList<QChar> invalid = {QChar(0x01), QChar(0x0b), QChar(0x0c), QChar(0x1f), QChar(0xfffe),
+                                         QChar(0xffff), QChar(0xd800), QChar(0xdc00)};
+    QString text;
+    const int length = int(random.bounded(12));
+    for (int i = 0; i < length; ++i) {
+        const quint32 kind = random.bounded(20);
+        if (kind == 0) {
+            text += QString::fromUcs4(U"\U0001F600");
+        } else if (kind == 1 && allowInvalid) {
+            text += invalid.at(random.bounded(invalid.size()));
+        } else if (kind == 2) {
+            text += QStringLiteral("]]>");
+        } else {
+            text += pieces.at(random.bounded(pieces.size()));
+        }
+    }
+    return text;
+}
+
+// A random document: nested elements with attributes in any order, text, CDATA
+// sections, comments, processing instructions and nodes after the root.
+QDomDocument randomDocument(QRandomGenerator& random, bool allowInvalid)
+{
+    QDomDocument document;
+    if (random.bounded(2))
+        document.appendChild(document.createComment("prolog"));
+    QDomElement root = RkXMLBuilder::buildRootElement(document, random.bounded(2) ? "vebo:root" : "r");
+    QList<QDomElement> elements{root};
+    const int nodes = int(random.bounded(40));
+    for (int i = 0; i < nodes; ++i) {
+        QDomElement parent = elements.at(random.bounded(elements.size()));
+        switch (random.bounded(6)) {
+        case 0:
+        case 1: {
+            QDomElement child = RkXMLBuilder::buildDomElement(parent, random.bounded(2) ? "a" : "vebo:b");
+            const int attributes = int(random.bounded(6));
+            for (int j = 0; j < attributes; ++j) {
+                static const QStringList names = {"z", "A", "a", "vebo:x", "B", "b1", "b", "_"};
+                child.setAttribute(names.at(random.bounded(names.size())), randomText(random, allowInvalid));
+            }
+            elements.append(child);
+            break;
+        }
+        case 2:
+            parent.appendChild(document.createTextNode(randomText(random, allowInvalid)));
+            break;
+        case 3:
+            parent.appendChild(document.createCDATASection(randomText(random, allowInvalid)));
+            break;
+        case 4: {
+            QString text = randomText(random, allowInvalid).remove(QLatin1Char('-'));
+            parent.appendChild(document.createComment(text));
+            break;
+        }
+        default:
+            parent.appendChild(document.createProcessingInstruction("pi", "data"));
+            break;
+        }
+    }
+    if (random.bounded(3) == 0)
+        document.appendChild(document.createComment("after"));
+    return document;
+}
 } // namespace
 
 class TestRkXMLBuilder : public QObject
@@ -52,6 +166,60 @@ private Q_SLOTS:
                                       "    <c><![CDATA[x < y]]></c>\n"
                                       "    <n>42</n>\n"
                                       "</vebo:root>\n"));
+    }
+
+    // The canonical writer produces exactly what a stream writer with automatic
+    // formatting produces, errors included: files written before stay the same bytes.
+    void canonicalBytesAsTheStreamWriterWritesThem_data()
+    {
+        QTest::addColumn<bool>("allowInvalid");
+        QTest::addColumn<int>("indent");
+        QTest::newRow("valid, 4 spaces") << false << 4;
+        QTest::newRow("valid, 1 space") << false << 1;
+        QTest::newRow("valid, no indent") << false << 0;
+        QTest::newRow("valid, tabs") << false << -2;
+        QTest::newRow("with characters XML cannot hold") << true << 4;
+    }
+    void canonicalBytesAsTheStreamWriterWritesThem()
+    {
+        QFETCH(bool, allowInvalid);
+        QFETCH(int, indent);
+        QRandomGenerator random(20261217u + quint32(indent) + (allowInvalid ? 1000u : 0u));
+        int failures = 0;
+        for (int round = 0; round < 400; ++round) {
+            const QDomDocument document = randomDocument(random, allowInvalid);
+            bool streamOk = false;
+            const QByteArray expected = throughStreamWriter(document, indent, &streamOk);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!streamOk)
+                QTest::ignoreMessage(QtWarningMsg, "Fail to write Canonical XML.");
+            const bool ok = RkXMLBuilder::saveCanonicalXML(document, &buffer, indent);
+            QCOMPARE(ok, streamOk);
+            QCOMPARE(bytes, expected);
+            failures += ok ? 0 : 1;
+        }
+        // The table really reaches the error cases where it should.
+        QCOMPARE(failures > 0, allowInvalid);
+    }
+
+    // Nesting deeper than the stack holds with one call per level (about 8,700 levels
+    // were enough), yet within what Qt's own DOM copes with.
+    void deeplyNestedDocumentIsWritten()
+    {
+        const int depth = 12000;
+        const QDomDocument document = nestedDocument(depth);
+        const QString text = RkXMLBuilder::toString(document, 0);
+        QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<g n=\"1\">"));
+        QVERIFY(text.contains("<g n=\"11999\">inner</g>\n</g>\n"));
+        QVERIFY(text.endsWith("</g>\n</g>\n</root>\n"));
+        QCOMPARE(text.count("<g "), depth - 1);
+
+        // Through the stream writer as well.
+        bool ok = false;
+        QCOMPARE(throughStreamWriter(document, 0, &ok), text.toUtf8());
+        QVERIFY(ok);
     }
 
     void processingInstructionNotWritten()
@@ -245,6 +413,58 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), QByteArray("previous"));
         QVERIFY(!QFile::exists(path + "~"));
         QVERIFY(leftovers(dir.path()).isEmpty());
+        // The failure is recorded: the written file was complete but does not pass the check.
+        QVERIFY(history.containsErrors(ERROR_TYPE_ERROR));
+
+        // The same through the first step alone.
+        RkErrorHistory stepHistory;
+        QFile temp(RkXMLBuilder::temporaryFileName(QFileInfo(path)));
+        QVERIFY(!RkXMLBuilder::tryToSaveToTempFile(document, temp, &stepHistory));
+        QVERIFY(stepHistory.containsErrors(ERROR_TYPE_ERROR));
+        temp.remove();
+    }
+
+    // A save that was cut short (the process killed) leaves its temporary file; the
+    // next save of the same target removes it, and only it.
+    void leftoversOfEarlierSavesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.xml");
+        const QString other = dir.filePath("other.xml");
+        QVERIFY(writeFile(path, "previous"));
+        const QString leftover = RkXMLBuilder::temporaryFileName(QFileInfo(path));
+        const QString secondLeftover = RkXMLBuilder::temporaryFileName(QFileInfo(path));
+        const QString othersLeftover = RkXMLBuilder::temporaryFileName(QFileInfo(other));
+        const QString running = RkXMLBuilder::temporaryFileName(QFileInfo(path));
+        const QString folderOfThatName = RkXMLBuilder::temporaryFileName(QFileInfo(path));
+        QVERIFY(leftover != secondLeftover);
+        QVERIFY(writeFile(leftover, "<root>\n    <value>half"));
+        QVERIFY(writeFile(secondLeftover, ""));
+        QVERIFY(writeFile(othersLeftover, "<root/>"));
+        QVERIFY(writeFile(running, "<root>"));
+        QVERIFY(QDir().mkpath(folderOfThatName + "/inside"));
+        QVERIFY(writeFile(dir.filePath(".{not-a-uuid}"), "x"));
+        // A save still running holds a lock on its file.
+        const int handle = ::open(QFile::encodeName(running).constData(), O_RDONLY);
+        QVERIFY(handle >= 0);
+        QCOMPARE(::flock(handle, LOCK_EX), 0);
+
+        RkErrorHistory history;
+        const bool saved = RkXMLBuilder::saveUTF8(documentWith("root", "new"), QFileInfo(path), &history);
+        ::close(handle);
+        QVERIFY(saved);
+        QVERIFY(history.isEmpty());
+        QVERIFY(readAll(path).contains("<value>new</value>"));
+        QVERIFY(!QFile::exists(leftover));
+        QVERIFY(!QFile::exists(secondLeftover));
+        QVERIFY(QFile::exists(othersLeftover));
+        QVERIFY(QFile::exists(running));
+        QVERIFY(QFileInfo(folderOfThatName + "/inside").isDir());
+        QVERIFY(QFile::exists(dir.filePath(".{not-a-uuid}")));
+        // Without the lock the file is a leftover like the others.
+        QVERIFY(RkXMLBuilder::saveUTF8(documentWith("root", "newer"), QFileInfo(path), nullptr));
+        QVERIFY(!QFile::exists(running));
+        QVERIFY(QFile::exists(othersLeftover));
     }
 
     void failedTempFileIsReported()

@@ -209,6 +209,47 @@ private Q_SLOTS:
         QCOMPARE(f, rect.isNull() ? QRectF(0, 0, 0, 0) : QRectF(rect));
     }
 
+    // Values from a file span the whole int range; what does not fit into an int is
+    // as unreadable as a missing value, and nothing overflows on the way.
+    void segmentsOutsideTheIntRange_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<bool>("horizontalRead");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("whole range") << "<e left='-2147483648' right='2147483647' top='0' height='1'/>" << false
+                                     << QRect();
+        QTest::newRow("length before the smallest end")
+            << "<e right='-2147483648' width='2147483647' top='0' height='1'/>" << false << QRect();
+        QTest::newRow("doubled distance start to centre")
+            << "<e lleft='-2147483648' centerX='2147483647' top='0' height='1'/>" << false << QRect();
+        QTest::newRow("doubled distance centre to end")
+            << "<e right='2147483647' centerX='-2147483648' top='0' height='1'/>" << false << QRect();
+        QTest::newRow("half length before the centre")
+            << "<e centerX='-2147483648' width='2147483647' top='0' height='1'/>" << false << QRect();
+        QTest::newRow("far edge beyond the range")
+            << "<e left='2147483000' width='1000' top='0' height='1'/>" << true << QRect();
+        QTest::newRow("vertical far edge beyond the range")
+            << "<e left='0' width='1' top='-2147483648' height='0'/>" << true << QRect();
+        QTest::newRow("largest that fits") << "<e left='2147483000' width='648' top='-2147483648' height='1'/>"
+                                           << true << QRect(2147483000, -2147483647 - 1, 648, 1);
+    }
+    void segmentsOutsideTheIntRange()
+    {
+        QFETCH(QString, xml);
+        QFETCH(bool, horizontalRead);
+        QFETCH(QRect, rect);
+        const QDomNamedNodeMap map = element(xml).attributes();
+        int start = 0, length = 0;
+        QCOMPARE(RkXMLParser::readSegment(map, RkXMLParser::myLeftNames, RkXMLParser::myCenterXNames,
+                                          RkXMLParser::myRightNames, RkXMLParser::myWidthNames, start, length),
+                 horizontalRead);
+        if (!horizontalRead) {
+            QCOMPARE(start, 2147483647);
+            QCOMPARE(length, 0);
+        }
+        QCOMPARE(RkXMLParser::readRect(map), rect);
+    }
+
     void segmentFailure()
     {
         const QDomNamedNodeMap map = element("<e left='3'/>").attributes();

@@ -1,14 +1,20 @@
 #include "RkXMLBuilder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QDomNamedNodeMap>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QtDebug>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "RkCanonicalXMLWriter.h"
 #include "RkErrorEvent.h"
 #include "RkErrorHistory.h"
 #include "RkMonolithFile.h"
@@ -37,12 +43,129 @@ QString general6(double value)
     return QString::number(value, 'g', 6);
 }
 
-// Serialises the document into memory; empty bytes when the writer failed.
+// Serialises the document into memory; false when a character could not be written.
 bool canonicalBytes(const QDomDocument& document, int indent, QByteArray* bytes)
 {
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return RkXMLBuilder::saveCanonicalXML(document, &buffer, indent);
+    RkCanonicalXMLWriter writer(indent);
+    writer.writeDocument(document);
+    *bytes = writer.takeBytes();
+    if (writer.hasError()) {
+        qWarning() << "Fail to write Canonical XML.";
+        return false;
+    }
+    return true;
+}
+
+// The completeness check of isProbablyXML on content already in memory.
+bool looksLikeCompleteXML(const QByteArray& all)
+{
+    const QByteArray head = all.left(100);
+    const QByteArray tail = all.right(50).trimmed();
+
+    QByteArray name;
+    bool nameEnded = false;
+    qsizetype nameStart = -1;
+    for (qsizetype i = 0; i + 1 < head.size(); ++i) {
+        const char c = head.at(i);
+        if (c == '<' && head.at(i + 1) != '?' && head.at(i + 1) != '!') {
+            nameStart = i + 1;
+            continue;
+        }
+        if (nameStart >= 0 && i >= nameStart && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>')) {
+            name = head.mid(nameStart, i - nameStart);
+            nameEnded = true;
+            break;
+        }
+    }
+    if (!nameEnded)
+        return false;
+    if (tail.contains("/" + name))
+        return true;
+    return tail.contains("/>");
+}
+
+// The temporary files of one target carry a mark of the target's name in the first
+// group of their UUID, so that a later save can tell its own leftovers from others.
+// A stable hash (FNV-1a), not qHash: the mark must be the same in every process.
+quint32 targetMark(const QFileInfo& target)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : target.fileName().toUtf8()) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+// A save holds an exclusive lock on its temporary file for as long as it runs; a file
+// that can be locked belongs to no running save.
+class TemporaryFileLock
+{
+public:
+    explicit TemporaryFileLock(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        // The file may be swept away between its creation and the lock: then again.
+        for (int attempt = 0; attempt < 3 && myHandle < 0; ++attempt) {
+            const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (handle < 0)
+                return;
+            struct stat opened, named;
+            if (::flock(handle, LOCK_EX) == 0 && ::fstat(handle, &opened) == 0
+                && ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino
+                && opened.st_dev == named.st_dev)
+                myHandle = handle;
+            else
+                ::close(handle);
+        }
+    }
+    ~TemporaryFileLock()
+    {
+        if (myHandle >= 0)
+            ::close(myHandle);
+    }
+    TemporaryFileLock(const TemporaryFileLock&) = delete;
+    TemporaryFileLock& operator=(const TemporaryFileLock&) = delete;
+
+private:
+    int myHandle = -1;
+};
+
+// Removes what earlier saves of the target left behind when they were cut short (a
+// killed process): hidden temporary files with the target's mark that no running
+// save holds.
+void removeLeftoversOf(const QFileInfo& target)
+{
+    const QString mark = QStringLiteral("%1").arg(targetMark(target), 8, 16, QLatin1Char('0'));
+    static const QRegularExpression theTemporaryName(QStringLiteral(
+        "^\\.\\{([0-9a-f]{8})-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+    const QDir folder(target.absolutePath());
+    const QStringList names = folder.entryList(QStringList{QStringLiteral(".{") + mark + QStringLiteral("-*}")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = theTemporaryName.match(name);
+        if (!match.hasMatch() || match.captured(1) != mark)
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (handle < 0)
+            continue;
+        struct stat status;
+        if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && ::flock(handle, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(handle);
+    }
+}
+
+// A renamed file only stays renamed after a crash once its folder is on disk too.
+bool syncFolder(const QString& folderPath)
+{
+    const int handle = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
 }
 } // namespace
 
@@ -215,48 +338,64 @@ QString RkXMLBuilder::saveLeft(const QString& text, int maximum)
 
 void RkXMLBuilder::saveNodeCanonically(QXmlStreamWriter& writer, const QDomNode& node)
 {
-    if (writer.hasError())
-        return;
-    if (node.isElement()) {
-        const QDomElement element = node.toElement();
-        writer.writeStartElement(element.tagName());
-        const QDomNamedNodeMap attributes = element.attributes();
-        QList<QPair<QString, QString>> sorted;
-        sorted.reserve(attributes.count());
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomNode attribute = attributes.item(i);
-            sorted.append({attribute.nodeName(), attribute.nodeValue()});
+    // Depth first with a list of open elements instead of recursion: a deeply nested
+    // document must not exhaust the stack.
+    struct OpenElement {
+        QDomNode nextChild;
+    };
+    QList<OpenElement> open;
+    QDomNode current = node;
+    while (true) {
+        if (!current.isNull() && !writer.hasError()) {
+            if (current.isElement()) {
+                const QDomElement element = current.toElement();
+                writer.writeStartElement(element.tagName());
+                const QDomNamedNodeMap attributes = element.attributes();
+                QList<QPair<QString, QString>> sorted;
+                sorted.reserve(attributes.count());
+                for (int i = 0; i < attributes.count(); ++i) {
+                    const QDomNode attribute = attributes.item(i);
+                    sorted.append({attribute.nodeName(), attribute.nodeValue()});
+                }
+                std::sort(sorted.begin(), sorted.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (const auto& attribute : std::as_const(sorted))
+                    writer.writeAttribute(attribute.first, attribute.second);
+                open.append({current.firstChild()});
+            } else if (current.isComment()) {
+                writer.writeComment(current.nodeValue());
+            } else if (current.isCDATASection()) {
+                writer.writeCDATA(current.nodeValue());
+            } else if (current.isText()) {
+                writer.writeCharacters(current.nodeValue());
+            }
         }
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& attribute : sorted)
-            writer.writeAttribute(attribute.first, attribute.second);
-        for (QDomNode child = node.firstChild(); !child.isNull() && !writer.hasError(); child = child.nextSibling())
-            saveNodeCanonically(writer, child);
-        writer.writeEndElement();
-    } else if (node.isComment()) {
-        writer.writeComment(node.nodeValue());
-    } else if (node.isCDATASection()) {
-        writer.writeCDATA(node.nodeValue());
-    } else if (node.isText()) {
-        writer.writeCharacters(node.nodeValue());
+        current = QDomNode();
+        while (!open.isEmpty()) {
+            OpenElement& innermost = open.last();
+            if (!innermost.nextChild.isNull() && !writer.hasError()) {
+                current = innermost.nextChild;
+                innermost.nextChild = current.nextSibling();
+                break;
+            }
+            writer.writeEndElement();
+            open.removeLast();
+        }
+        if (current.isNull())
+            return;
     }
 }
 
 bool RkXMLBuilder::saveCanonicalXML(const QDomDocument& document, QIODevice* device, int indent)
 {
-    QXmlStreamWriter writer(device);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(indent);
-    writer.writeStartDocument();
-    for (QDomNode node = document.documentElement(); !node.isNull() && !writer.hasError(); node = node.nextSibling())
-        saveNodeCanonically(writer, node);
-    writer.writeEndDocument();
-    if (writer.hasError()) {
+    QByteArray bytes;
+    const bool serialised = canonicalBytes(document, indent, &bytes);
+    // What was written before an error reaches the device too, as it always has.
+    if (!device || device->write(bytes) != bytes.size()) {
         qWarning() << "Fail to write Canonical XML.";
         return false;
     }
-    return true;
+    return serialised;
 }
 
 QString RkXMLBuilder::toString(const QDomDocument& document, int indent)
@@ -270,37 +409,16 @@ bool RkXMLBuilder::isProbablyXML(QFile& file)
 {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QByteArray all = file.readAll();
-    const QByteArray head = all.left(100);
-    const QByteArray tail = all.right(50).trimmed();
-
-    QByteArray name;
-    bool nameEnded = false;
-    qsizetype nameStart = -1;
-    for (qsizetype i = 0; i + 1 < head.size(); ++i) {
-        const char c = head.at(i);
-        if (c == '<' && head.at(i + 1) != '?' && head.at(i + 1) != '!') {
-            nameStart = i + 1;
-            continue;
-        }
-        if (nameStart >= 0 && i >= nameStart && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>')) {
-            name = head.mid(nameStart, i - nameStart);
-            nameEnded = true;
-            break;
-        }
-    }
-    if (!nameEnded)
-        return false;
-    if (tail.contains("/" + name))
-        return true;
-    return tail.contains("/>");
+    return looksLikeCompleteXML(file.readAll());
 }
 
 // ---- saving
 
 QString RkXMLBuilder::temporaryFileName(const QFileInfo& target)
 {
-    return target.absolutePath() + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::WithBraces);
+    QUuid name = QUuid::createUuid();
+    name.data1 = targetMark(target);
+    return target.absolutePath() + QStringLiteral("/.") + name.toString(QUuid::WithBraces);
 }
 
 bool RkXMLBuilder::tryToSaveToTempFile(const QDomDocument& document, QFile& file, RkErrorHistory* history)
@@ -323,17 +441,27 @@ bool RkXMLBuilder::tryToSaveToTempFile(const QDomDocument& document, QFile& file
             history->append(RkErrorEvent(ERROR_TYPE_ERROR, QStringLiteral("saving failed"), -1));
         return false;
     }
-    // Read back what reached the file: a short or altered file fails here.
+    // Read back what reached the file: a short or altered file fails here, and so does
+    // content that does not look like one complete document.
     bool same = false;
     if (file.open(QIODevice::ReadOnly)) {
         same = file.readAll() == bytes;
         file.close();
     }
-    const bool probablyXML = isProbablyXML(file);
-    file.close();
-    if (!same && history)
-        history->append(RkErrorEvent(ERROR_TYPE_ERROR, QStringLiteral("saving failed"), -1));
-    return same && probablyXML;
+    bool probablyXML = false;
+    if (same && !bytes.contains('\r')) {
+        probablyXML = looksLikeCompleteXML(bytes);
+    } else {
+        // Text mode reading drops carriage returns: the check reads the file itself.
+        probablyXML = isProbablyXML(file);
+        file.close();
+    }
+    if (!(same && probablyXML)) {
+        if (history)
+            history->append(RkErrorEvent(ERROR_TYPE_ERROR, QStringLiteral("saving failed"), -1));
+        return false;
+    }
+    return true;
 }
 
 bool RkXMLBuilder::tryToCreateBackupFile(const QFileInfo& target, RkErrorHistory* history)
@@ -381,9 +509,17 @@ bool RkXMLBuilder::saveUTF8(const QDomDocument& document, const QFileInfo& targe
         QFile entry(target.absoluteFilePath());
         return tryToSaveToTempFile(document, entry, history);
     }
+    removeLeftoversOf(target);
     QFile tempFile(temporaryFileName(target));
-    const bool saved = tryToSaveToTempFile(document, tempFile, history) && tryToCreateBackupFile(target, history)
-                       && tryToCopyTempFileToRealFile(target, tempFile, history);
+    const TemporaryFileLock lock(tempFile.fileName());
+    bool saved = tryToSaveToTempFile(document, tempFile, history) && tryToCreateBackupFile(target, history)
+                 && tryToCopyTempFileToRealFile(target, tempFile, history);
+    if (saved && !syncFolder(target.absolutePath())) {
+        qWarning() << "-- could not sync the folder after saving" << target.absoluteFilePath();
+        if (history)
+            history->append(RkErrorEvent(ERROR_TYPE_ERROR, QStringLiteral("saving failed"), -1));
+        saved = false;
+    }
     if (!saved && tempFile.exists())
         tempFile.remove();
     return saved;

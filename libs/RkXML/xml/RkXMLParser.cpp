@@ -79,6 +79,11 @@ bool resolveSegment(bool hasStart, T s, bool hasCenter, T c, bool hasEnd, T e, b
     return true;
 }
 
+bool fitsInt(qint64 value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 // The colour rule for a text that is known to be there (possibly empty).
 QColor readPresentColor(const QString& text)
 {
@@ -502,8 +507,20 @@ bool RkXMLParser::readSegment(const QDomNamedNodeMap& map, const QStringList& st
     const bool hasCenter = intAttribute(map, centerNames, &c);
     const bool hasEnd = intAttribute(map, endNames, &e);
     const bool hasLength = intAttribute(map, lengthNames, &l);
-    return resolveSegment(hasStart, s, hasCenter, c, hasEnd, e, hasLength, l,
-                          std::numeric_limits<int>::max(), start, length);
+    // Differences and doubled distances of two ints need more than an int: worked
+    // out in 64 bits, and a segment that does not fit counts as not given.
+    constexpr int notGiven = std::numeric_limits<int>::max();
+    qint64 wideStart = 0, wideLength = 0;
+    if (!resolveSegment<qint64>(hasStart, s, hasCenter, c, hasEnd, e, hasLength, l, notGiven, wideStart,
+                                wideLength)
+        || !fitsInt(wideStart) || !fitsInt(wideLength)) {
+        start = notGiven;
+        length = 0;
+        return false;
+    }
+    start = int(wideStart);
+    length = int(wideLength);
+    return true;
 }
 
 bool RkXMLParser::readSegmentF(const QDomNamedNodeMap& map, const QStringList& startNames,
@@ -526,6 +543,10 @@ QRect RkXMLParser::readRect(const QDomNamedNodeMap& map)
     int x = 0, width = 0, y = 0, height = 0;
     if (!readSegment(map, myLeftNames, myCenterXNames, myRightNames, myWidthNames, x, width)
         || !readSegment(map, myTopNames, myCenterYNames, myBottomNames, myHeightNames, y, height))
+        return QRect();
+    // A rectangle keeps its far edges in ints as well; one reaching beyond them is
+    // as unreadable as a missing one.
+    if (!fitsInt(qint64(x) + width - 1) || !fitsInt(qint64(y) + height - 1))
         return QRect();
     return QRect(x, y, width, height).normalized();
 }

@@ -136,7 +136,8 @@ QDomDocument RkSVGComposition::compileAsDomDocument() const
     RkSVGCompiler compiler;
     if (!myImage)
         return compiler.domDocument();
-    compiler.setDomDocument(sourceSVG(), true);
+    // The document cache hands out a copy of its own: compiled in place, not copied again.
+    compiler.setDomDocument(sourceSVG(), false);
     compiler.setSpotColorOnly(myVariant == SpotColorOnly);
     compiler.setDropSpotColor(myVariant == DropSpotColor);
     const RkCssSheetTitleIdMap sheets = myImage->cssSheets();

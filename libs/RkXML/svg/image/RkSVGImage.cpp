@@ -8,6 +8,7 @@
 #include "RkFileEncoder.h"
 #include "RkFileHandler.h"
 #include "RkSVGNormalizer.h"
+#include "RkXMLLoader.h"
 
 namespace {
 const QString FILE_NAME = QStringLiteral("fileName");
@@ -68,6 +69,11 @@ QDomDocument RkSVGImage::document() const
     const QFileInfo theFile = file();
     const QByteArray bytes =
         myEncodedClipart ? RkFileEncoder::encodeAndCopyCLP(theFile) : RkFileHandler::readBinaryFile(theFile);
+    QString message;
+    if (!RkXMLLoader::checkNesting(bytes, &message)) {
+        qWarning().noquote() << QStringLiteral("-- SVG refused: %1: %2").arg(theFile.absoluteFilePath(), message);
+        return QDomDocument();
+    }
     QDomDocument document;
     if (!document.setContent(bytes, false))
         return QDomDocument();

@@ -5,6 +5,7 @@
 
 #include "RkFileHandler.h"
 #include "RkXMLBuilder.h"
+#include "RkXMLLoader.h"
 
 namespace {
 const QString SVG_DOCUMENT = QStringLiteral("svgDocument");
@@ -18,7 +19,13 @@ RkSVGImageCalendar::RkSVGImageCalendar(const QDomElement& element) : RkSVGImageA
         qWarning() << "could not find element svgDocument";
         return;
     }
-    if (!myDocument.setContent(svgDocument.text(), false))
+    const QString text = svgDocument.text();
+    QString message;
+    if (!RkXMLLoader::checkNesting(text, &message)) {
+        qWarning().noquote() << "-- embedded SVG refused:" << message;
+        return;
+    }
+    if (!myDocument.setContent(text, false))
         myDocument = QDomDocument();
 }
 
