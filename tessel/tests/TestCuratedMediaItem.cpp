@@ -109,6 +109,12 @@ private Q_SLOTS:
         first.setSceneId(data::SceneId("s1"));
         second.setSceneId(data::SceneId("s2"));
         QVERIFY(first == second);
+        QVERIFY(first.equals(static_cast<const data::MediaItem&>(second)));
+        QCOMPARE(first.hashCode(), second.hashCode());
+        // A working record answers the photo's queries and is not a curated item.
+        QCOMPARE(first.rating(), 3);
+        QVERIFY(!first.equals(static_cast<const data::MediaItem&>(*visioned("a"))));
+        QVERIFY(!dynamic_cast<const CuratedMediaItem*>(static_cast<const data::MediaItem*>(&first)));
         QVERIFY(first.representsSeries());
         QCOMPARE(failureOf([&] { first.toCuratedMediaItem(); }), QString("InvalidArgument: Required momentId was null."));
         first.setMomentId(data::MomentId("m"));

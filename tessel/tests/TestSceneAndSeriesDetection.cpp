@@ -99,6 +99,12 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const auto scenes = sceneDetector().process(pointers(shots));
         QCOMPARE(groupsText(scenes), expected);
+        // Detection is repeatable: the same input gives equal scenes with equal hashes.
+        const auto again = sceneDetector().process(pointers(shots));
+        QVERIFY(again == scenes);
+        const auto idHash = [](const ShotPtr& s) { return s->id.hashCode(); };
+        for (size_t i = 0; i < scenes.size(); ++i)
+            QCOMPARE(again[i].hashCode(idHash), scenes[i].hashCode(idHash));
         for (const auto& scene : scenes) {
             std::vector<data::MediaId> ids;
             for (ShotPtr s : scene.values())

@@ -217,6 +217,24 @@ private Q_SLOTS:
         QCOMPARE(order(MediaRanking(PhotoSelectionStrategy()).rank(items, 3)), QString("three,u,two"));
     }
 
+    void earlyMorningBelongsToThePreviousDay()
+    {
+        // a1 at 10:00, b1 at 03:00 of the next date, c1 and c2 at 10:00 of the next date.
+        // b1 belongs to the day of a1, so both days hold two photos; on the tie
+        // the earlier day comes first and gives a1. Were b1 counted to the
+        // later day, that day would be larger and give c1 first.
+        const int64_t tenOClock = baseTime;
+        auto photo = [](const std::string& id, int64_t t) {
+            return curated(id, t, [&](CuratedMediaItemBuilder& b) {
+                b.setMomentId(data::MomentId("moment-" + id.substr(0, 1))).setSceneId(data::SceneId(id));
+            });
+        };
+        const CuratedMediaItemList items{photo("c1", tenOClock + day), photo("a1", tenOClock),
+                                         photo("b1", tenOClock + 17 * hour), photo("c2", tenOClock + day + minute)};
+        const auto ranking = MediaRanking(PhotoSelectionStrategy()).rank(items, 4);
+        QCOMPARE(ranking.value().front()->id().value(), std::string("a1"));
+    }
+
     void coverRanking()
     {
         const CoverRanking cover;

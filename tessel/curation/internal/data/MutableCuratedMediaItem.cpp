@@ -22,4 +22,16 @@ bool MutableCuratedMediaItem::operator==(const MutableCuratedMediaItem& other) c
     return this == &other || myItem->equals(static_cast<const tessel::data::MediaItem&>(*other.myItem));
 }
 
+bool MutableCuratedMediaItem::equals(const tessel::data::MediaItem& other) const
+{
+    const auto* record = dynamic_cast<const MutableCuratedMediaItem*>(&other);
+    return record && *this == *record;
+}
+
+bool MutableCuratedMediaItem::equals(const tessel::data::VisionDescriptors& other) const
+{
+    const auto* record = dynamic_cast<const MutableCuratedMediaItem*>(&other);
+    return record && *this == *record;
+}
+
 } // namespace tessel::curation::internal::data

@@ -8,11 +8,41 @@
 namespace tessel::curation::internal::data {
 
 // The working form of one photo while the curate pipeline fills in its
-// moment, scene and series. Equal by its photo alone.
-class TESSEL_EXPORT MutableCuratedMediaItem
+// moment, scene and series; answers every photo query from the photo.
+// Equal by its photo alone.
+class TESSEL_EXPORT MutableCuratedMediaItem : public tessel::data::VisionedMediaItem
 {
 public:
     explicit MutableCuratedMediaItem(tessel::data::VisionedMediaItemPtr item) : myItem(std::move(item)) {}
+
+    float aspectRatio() const override { return myItem->aspectRatio(); }
+    const std::optional<tessel::data::Coordinate>& coordinate() const override { return myItem->coordinate(); }
+    std::optional<double> digitalZoomRatio() const override { return myItem->digitalZoomRatio(); }
+    bool favorite() const override { return myItem->favorite(); }
+    int32_t height() const override { return myItem->height(); }
+    const tessel::data::MediaId& id() const override { return myItem->id(); }
+    int32_t rating() const override { return myItem->rating(); }
+    bool screenshot() const override { return myItem->screenshot(); }
+    int64_t timestamp() const override { return myItem->timestamp(); }
+    int32_t width() const override { return myItem->width(); }
+    std::optional<float> aestheticsScore() const override { return myItem->aestheticsScore(); }
+    const std::optional<tessel::data::AestheticsAttributes>& aestheticsAttributes() const override
+    {
+        return myItem->aestheticsAttributes();
+    }
+    const std::optional<tessel::data::ConvenienceClassification>& convenienceClassification() const override
+    {
+        return myItem->convenienceClassification();
+    }
+    const tessel::data::FeaturePrintPtr& featurePrint() const override { return myItem->featurePrint(); }
+    const tessel::data::FaceListPtr& faces() const override { return myItem->faces(); }
+    const tessel::data::SaliencyMapPtr& saliencyMap() const override { return myItem->saliencyMap(); }
+    const tessel::data::SaliencyRegionPtr& saliencyRegion() const override { return myItem->saliencyRegion(); }
+    const tessel::data::ImageQualityAssessmentPtr& imageQualityAssessment() const override
+    {
+        return myItem->imageQualityAssessment();
+    }
+    const tessel::data::CategoriesPtr& categories() const override { return myItem->categories(); }
 
     const tessel::data::VisionedMediaItemPtr& item() const { return myItem; }
     const std::optional<tessel::data::MomentId>& momentId() const { return myMomentId; }
@@ -33,8 +63,11 @@ public:
     CuratedMediaItemPtr toCuratedMediaItem() const;
 
     bool operator==(const MutableCuratedMediaItem& other) const;
-    int32_t hashCode() const { return myItem->hashCode(); }
-    std::string toString() const { return "MutableCuratedMediaItem(item=" + myItem->toString() + ")"; }
+    // Another working record of an equal photo.
+    bool equals(const tessel::data::MediaItem& other) const override;
+    bool equals(const tessel::data::VisionDescriptors& other) const override;
+    int32_t hashCode() const override { return myItem->hashCode(); }
+    std::string toString() const override { return "MutableCuratedMediaItem(item=" + myItem->toString() + ")"; }
 
 private:
     tessel::data::VisionedMediaItemPtr myItem;

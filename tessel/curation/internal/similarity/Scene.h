@@ -21,6 +21,11 @@ public:
     const std::vector<T>& values() const { return myValues; }
 
     bool operator==(const Scene& other) const { return myId == other.myId && myValues == other.myValues; }
+    // 31 x hash(id) + hash(values), the values' list hash made of the given element hash.
+    int32_t hashCode(const std::function<int32_t(const T&)>& valueHash) const
+    {
+        return util::internal::combine(myId.hashCode(), util::internal::hashList(myValues, valueHash));
+    }
     std::string toString(const std::function<std::string(const T&)>& valueText) const
     {
         return "Scene(id=" + myId.toString() + ", values=" + util::internal::joinListOf(myValues, valueText) + ")";

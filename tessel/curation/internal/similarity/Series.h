@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ids/SeriesId.h"
+#include "util/Hashing.h"
 #include "util/Text.h"
 
 namespace tessel::curation::internal::similarity {
@@ -21,6 +22,11 @@ public:
     const std::vector<T>& values() const { return myValues; }
 
     bool operator==(const Series& other) const { return myId == other.myId && myValues == other.myValues; }
+    // 31 x hash(id) + hash(values), the values' list hash made of the given element hash.
+    int32_t hashCode(const std::function<int32_t(const T&)>& valueHash) const
+    {
+        return util::internal::combine(myId.hashCode(), util::internal::hashList(myValues, valueHash));
+    }
     std::string toString(const std::function<std::string(const T&)>& valueText) const
     {
         return "Series(id=" + myId.toString() + ", values=" + util::internal::joinListOf(myValues, valueText) + ")";
