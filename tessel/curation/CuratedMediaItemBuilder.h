@@ -5,6 +5,10 @@
 
 namespace tessel::curation {
 
+namespace internal::data {
+class MutableCuratedMediaItem;
+}
+
 // Builds curated items: the eighteen photo values go straight through to an
 // inner visioned-item builder, the six curation values are the builder's own.
 class TESSEL_EXPORT CuratedMediaItemBuilder
@@ -71,11 +75,12 @@ public:
     // A new item each call. The inner builder's failures come first; then a
     // missing moment id fails as an invalid argument.
     CuratedMediaItemPtr build() const;
+private:
+    friend class internal::data::MutableCuratedMediaItem;
     // As build(), but wraps the given visioned item itself instead of building
-    // a copy of it; the forwarded values of this builder are not read.
+    // an equal copy of it; the forwarded values of this builder are not read.
     CuratedMediaItemPtr buildOn(data::VisionedMediaItemPtr item) const;
 
-private:
     data::VisionedMediaItemBuilder myInner;
     std::optional<data::MomentId> myMomentId;
     std::optional<data::SceneId> mySceneId;
