@@ -1,0 +1,3 @@
+#include "RkProductChecker.h"
+
+RkProductChecker::~RkProductChecker() = default;

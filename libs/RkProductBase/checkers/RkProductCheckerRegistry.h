@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QMutex>
+#include <QRecursiveMutex>
+
+#include "RkArticleVariants.h"
+#include "RkProductBaseExport.h"
+#include "RkProductCheckerType.h"
+#include "RkProductType.h"
+#include "RkSingleton.h"
+
+class RkProductChecker;
+
+// The process-wide registry of product checkers: a product type is valid for a
+// mask of checker kinds when no registered checker of those kinds rejects it.
+class RKPRODUCTBASE_EXPORT RkProductCheckerRegistry : public RkSingleton<RkProductCheckerRegistry>
+{
+    friend class RkSingleton<RkProductCheckerRegistry>;
+
+public:
+    void registerChecker(RkProductChecker* checker);
+    void unregisterChecker(RkProductChecker* checker);
+    void clearCaches();
+    bool isValid(const RkProductType& productType, RkProductCheckerType mask);
+    bool isValidBoxStyle(const RkProductType& productType, const RkArticleVariants& variants,
+                         RkProductCheckerType mask);
+
+protected:
+    RkProductCheckerRegistry() = default;
+
+private:
+    bool isValidWorker(const RkProductType& productType, RkProductCheckerType mask);
+
+    QList<RkProductChecker*> myCheckers;
+    // Serialises the checks and the changes of the checker list.
+    QRecursiveMutex myMutex;
+    // Guards only the answer cache. clearCaches() is called by the article
+    // database under its own lock, while a check may be waiting inside the
+    // database's checker with myMutex held; clearing must not wait for myMutex.
+    QMutex myCacheMutex;
+    QHash<QPair<quint64, int>, bool> myCache;
+};

@@ -1,0 +1,3 @@
+#include "RkPageOrganizationCalculator.h"
+
+RkPageOrganizationCalculator::~RkPageOrganizationCalculator() = default;

@@ -1,0 +1,124 @@
+#include <QTest>
+
+#include "RkProductChecker.h"
+#include "RkProductCheckerRegistry.h"
+#include "RkTestRegistry.h"
+
+namespace {
+// A checker of one kind whose answer the test sets; it counts how often it is asked.
+class ScriptedChecker : public RkProductChecker
+{
+public:
+    ScriptedChecker(RkProductCheckerType kind, bool answer) : myKind(kind), answer(answer) {}
+    bool isValid(const RkProductType&) override
+    {
+        ++asked;
+        return answer;
+    }
+    RkProductCheckerType type() const override { return myKind; }
+    bool isValidBoxStyle(const RkProductType&, const RkArticleVariants&) override
+    {
+        ++askedBoxStyle;
+        return answer;
+    }
+
+    RkProductCheckerType myKind;
+    bool answer;
+    int asked = 0;
+    int askedBoxStyle = 0;
+};
+
+// Asks the registry again from inside its own check, as a checker may.
+class ReentrantChecker : public RkProductChecker
+{
+public:
+    bool isValid(const RkProductType& type) override
+    {
+        if (depth++ > 0)
+            return true;
+        const bool inner = RkProductCheckerRegistry::instance()->isValid(type, 8);
+        --depth;
+        return inner;
+    }
+    RkProductCheckerType type() const override { return 4; }
+    bool isValidBoxStyle(const RkProductType&, const RkArticleVariants&) override { return true; }
+    int depth = 0;
+};
+} // namespace
+
+class TestRkProductCheckerRegistry : public QObject
+{
+    Q_OBJECT
+
+    RkProductCheckerRegistry* registry() { return RkProductCheckerRegistry::instance(); }
+    const RkProductType type{QStringLiteral("ALB12")};
+
+private Q_SLOTS:
+    void withoutCheckersEverythingIsValid()
+    {
+        QVERIFY(registry()->isValid(type, 7));
+        QVERIFY(registry()->isValidBoxStyle(type, RkArticleVariants("boxstyle", "x"), 31));
+    }
+
+    void onlyCheckersOfTheMaskAreAsked()
+    {
+        ScriptedChecker database(1, false);
+        registry()->registerChecker(&database);
+        QVERIFY(registry()->isValid(type, 4));
+        QCOMPARE(database.asked, 0);
+        QVERIFY(!registry()->isValid(type, 7));
+        QCOMPARE(database.asked, 1);
+        registry()->unregisterChecker(&database);
+    }
+
+    void firstRejectionWins()
+    {
+        ScriptedChecker first(1, false);
+        ScriptedChecker second(4, false);
+        registry()->registerChecker(&first);
+        registry()->registerChecker(&second);
+        QVERIFY(!registry()->isValid(type, 7));
+        QCOMPARE(first.asked, 1);
+        QCOMPARE(second.asked, 0);
+        QVERIFY(!registry()->isValidBoxStyle(type, RkArticleVariants(), 7));
+        QCOMPARE(second.askedBoxStyle, 0);
+        registry()->unregisterChecker(&first);
+        registry()->unregisterChecker(&second);
+    }
+
+    void answersAreNotCached()
+    {
+        ScriptedChecker startScreen(2, false);
+        registry()->registerChecker(&startScreen);
+        QVERIFY(!registry()->isValid(type, 2));
+        startScreen.answer = true;
+        QVERIFY(registry()->isValid(type, 2));
+        registry()->unregisterChecker(&startScreen);
+    }
+
+    void registeringTwiceAsksTwice()
+    {
+        ScriptedChecker checker(4, true);
+        registry()->registerChecker(&checker);
+        registry()->registerChecker(&checker);
+        QVERIFY(registry()->isValid(type, 4));
+        QCOMPARE(checker.asked, 2);
+        registry()->unregisterChecker(&checker);
+        QVERIFY(registry()->isValid(type, 4));
+        QCOMPARE(checker.asked, 2);
+    }
+
+    void checkerMayAskTheRegistryAgain()
+    {
+        ReentrantChecker reentrant;
+        ScriptedChecker portal(8, false);
+        registry()->registerChecker(&reentrant);
+        registry()->registerChecker(&portal);
+        QVERIFY(!registry()->isValid(type, 4));
+        registry()->unregisterChecker(&reentrant);
+        registry()->unregisterChecker(&portal);
+    }
+};
+
+RK_REGISTER_TEST(TestRkProductCheckerRegistry)
+#include "TestRkProductCheckerRegistry.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QSet>
+#include <initializer_list>
+#include <type_traits>
+
+// The enumeration classes hash by their integer value, so that sets of them can
+// be kept in hashed containers.
+template <class W>
+    requires requires(const W& w) {
+        typename W::Table;
+        w.value();
+    }
+inline size_t qHash(const W& wrapper, size_t seed) noexcept
+{
+    return qHash(W::Table::raw(wrapper.value()), seed);
+}
+
+// A set of values in which the empty set stands for every value: a filter that
+// names nothing does not restrict.
+template <class T>
+class RkEmptyMeansAllSet : public QSet<T>
+{
+public:
+    RkEmptyMeansAllSet() { QSet<T>::reserve(100); }
+    RkEmptyMeansAllSet(std::initializer_list<T> values) : RkEmptyMeansAllSet()
+    {
+        for (const T& value : values)
+            QSet<T>::insert(value);
+    }
+    RkEmptyMeansAllSet(const QSet<T>& other) : QSet<T>(other) {}
+
+    // Every single bit of an enumeration value as a member of its own, lowest
+    // first; nothing for 0 or a negative value.
+    static RkEmptyMeansAllSet decompose(const T& value)
+        requires requires { typename T::Table; }
+    {
+        using Table = typename T::Table;
+        RkEmptyMeansAllSet result;
+        auto raw = Table::raw(value.value());
+        if (raw <= 0)
+            return result;
+        for (decltype(raw) bit = 1; raw != 0; bit <<= 1) {
+            if (raw & bit) {
+                result.insert(T(Table::fromRaw(bit)));
+                raw &= ~bit;
+            }
+        }
+        return result;
+    }
+
+    // False when either set is empty: an unrestricted set shares no real key.
+    bool sharesRealKeysWith(const RkEmptyMeansAllSet& other) const
+    {
+        if (this->isEmpty() || other.isEmpty())
+            return false;
+        for (const T& value : other)
+            if (this->contains(value))
+                return true;
+        return false;
+    }
+};
