@@ -16,14 +16,26 @@ using tessel::data::SaliencyRegion;
 
 namespace {
 
+// Toward zero; NaN gives 0 and values beyond 32 bits the nearest limit.
+int32_t toInt(float x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= 2147483647.0f)
+        return INT32_MAX;
+    if (x <= -2147483648.0f)
+        return INT32_MIN;
+    return int32_t(x);
+}
+
 int32_t roundHalfUp(float x)
 {
-    return int32_t(std::floor(double(x) + 0.5));
+    return toInt(float(std::floor(double(x) + 0.5)));
 }
 
 int32_t cellWeight(float value)
 {
-    const int32_t w = int32_t(value * 255.0f);
+    const int32_t w = toInt(value * 255.0f);
     return w >= 153 ? w : 0;
 }
 
@@ -232,8 +244,8 @@ Rect placeOverSaliencyRegion(const Size& imageSize, const Size& cropSize, const 
         const int32_t gap = longestGap(present);
         if (gap > 0 && gap >= roundHalfUp(0.18f * float(region->width()))) {
             const Rect& r = region->minimumBoundingRect();
-            int32_t left = int32_t(r.getLeft()), top = int32_t(r.getTop());
-            int32_t right = int32_t(r.getRight()), bottom = int32_t(r.getBottom());
+            int32_t left = toInt(r.getLeft()), top = toInt(r.getTop());
+            int32_t right = toInt(r.getRight()), bottom = toInt(r.getBottom());
             const int32_t half = region->height() / 2;
             std::vector<int32_t> columns = region->cumulativeColumnSums();
             std::vector<int32_t> rows = region->cumulativeRowSums();
@@ -283,7 +295,7 @@ SaliencyMap addFacesToMap(const SaliencyMap& map, const std::vector<Rect>& boxes
 {
     MutableSaliencyMap copy = toMutableSaliencyMap(map);
     for (const Rect& b : toAbsoluteRects(saliencyMapSize(map), boxes))
-        copy.fill(int32_t(b.getLeft()), int32_t(b.getTop()), int32_t(b.getWidth()), int32_t(b.getHeight()), 1.0f);
+        copy.fill(toInt(b.getLeft()), toInt(b.getTop()), toInt(b.getWidth()), toInt(b.getHeight()), 1.0f);
     return copy.toSaliencyMap();
 }
 
@@ -292,19 +304,19 @@ SaliencyRegion addFacesToRegion(const SaliencyRegion& region, const std::vector<
     const int32_t w = region.width(), h = region.height();
     const std::vector<Rect> cells = toAbsoluteRects(Size(float(w), float(w)), boxes);
     const Rect& m = region.minimumBoundingRect();
-    int32_t uLeft = int32_t(m.getLeft()), uRight = int32_t(m.getRight());
-    int32_t uTop = int32_t(m.getTop()), uBottom = int32_t(m.getBottom());
+    int32_t uLeft = toInt(m.getLeft()), uRight = toInt(m.getRight());
+    int32_t uTop = toInt(m.getTop()), uBottom = toInt(m.getBottom());
     if (!(m.getWidth() >= 0.0f && m.getHeight() >= 0.0f) && !cells.empty()) {
-        uLeft = int32_t(cells[0].getLeft());
-        uRight = int32_t(cells[0].getRight());
-        uTop = int32_t(cells[0].getTop());
-        uBottom = int32_t(cells[0].getBottom());
+        uLeft = toInt(cells[0].getLeft());
+        uRight = toInt(cells[0].getRight());
+        uTop = toInt(cells[0].getTop());
+        uBottom = toInt(cells[0].getBottom());
     }
     std::vector<int32_t> columns = region.cumulativeColumnSums();
     std::vector<int32_t> rows = region.cumulativeRowSums();
     for (const Rect& b : cells) {
-        const int32_t l = int32_t(b.getLeft()), r = int32_t(b.getRight());
-        const int32_t t = int32_t(b.getTop()), bt = int32_t(b.getBottom());
+        const int32_t l = toInt(b.getLeft()), r = toInt(b.getRight());
+        const int32_t t = toInt(b.getTop()), bt = toInt(b.getBottom());
         const int32_t lastColumn = std::max(r - 1, 0), lastRow = std::max(bt - 1, 0);
         uLeft = std::min(uLeft, l);
         uRight = std::max(uRight, lastColumn);
