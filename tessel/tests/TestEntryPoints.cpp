@@ -9,6 +9,7 @@
 #include "entries/CurationEntries.h"
 #include "entries/DataEntries.h"
 #include "entries/DistributionEntries.h"
+#include "entries/OccasionEntries.h"
 #include "entries/UtilityEntries.h"
 
 using namespace tessel::entries;
@@ -119,6 +120,21 @@ private Q_SLOTS:
         tessel::internal::clearLastException();
         QVERIFY(saliencyMapSize(oblong) == tessel::geometry::Size(4, 2));
         QVERIFY(!salientBoundingRect(oblong));
+    }
+
+    void occasionClassification()
+    {
+        QCOMPARE(q(labelText(labelAt(24))), QString("Winter landscape"));
+        QCOMPARE(q(labelText(labelAt(22))), QString("Sport"));
+        QVERIFY(failureOf([] { labelAt(25); }).startsWith("IndexOutOfRange"));
+        const RevisedCategories three = createRevisedCategories({0.1f, 0.2f, 0.3f});
+        QCOMPARE(three.labels().size(), size_t(25));
+        QCOMPARE(three.probabilities().size(), size_t(3));
+        RevisedCategories changed = createRevisedCategories({0.1f, 0.2f, 0.3f});
+        changed.setProbabilities({});
+        QVERIFY(changed == three);
+        const auto adjuster = createClassificationAdjuster(createOccasionClassificationConfig());
+        QVERIFY(failureOf([&] { adjust(*adjuster, 5, nullptr); }) != "no failure");
     }
 
     void curationAndDistribution()
