@@ -110,10 +110,11 @@ void RkCanonicalXMLWriter::indent(qsizetype level)
 void RkCanonicalXMLWriter::startElement(const QDomNode& node)
 {
     const QDomElement element = node.toElement();
+    const QString tag = element.tagName();
     if (!finishStartElement(false))
         indent(myDepth);
     myBytes.append('<');
-    append(element.tagName());
+    append(tag);
     myInStartElement = myLastWasStartElement = true;
     ++myDepth;
 
@@ -121,20 +122,46 @@ void RkCanonicalXMLWriter::startElement(const QDomNode& node)
     const int count = attributes.count();
     if (count == 0)
         return;
-    QList<std::pair<QString, QString>> sorted;
-    sorted.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QDomNode attribute = attributes.item(i);
-        sorted.append({attribute.nodeName(), attribute.nodeValue()});
+    // Reading attributes by index costs a walk through the attribute table for every
+    // one of them. Elements of one name mostly carry the same attributes: when the
+    // sorted names last seen on an element of this name are all present and as many
+    // as the element has, they are its names, and each is looked up directly.
+    QStringList& known = myKnownNames[tag];
+    bool same = known.size() == count;
+    for (qsizetype i = 0; same && i < known.size(); ++i)
+        same = attributes.contains(known.at(i));
+    if (!same) {
+        QList<std::pair<QString, QString>> sorted;
+        sorted.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QDomNode attribute = attributes.item(i);
+            sorted.append({attribute.nodeName(), attribute.nodeValue()});
+        }
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        known.clear();
+        bool distinct = true;
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            writeAttribute(sorted.at(i).first, sorted.at(i).second);
+            distinct = distinct && (i == 0 || sorted.at(i).first != sorted.at(i - 1).first);
+        }
+        // Only distinct names make a set that can be recognised again.
+        if (distinct) {
+            for (const auto& attribute : std::as_const(sorted))
+                known.append(attribute.first);
+        }
+        return;
     }
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [name, value] : std::as_const(sorted)) {
-        myBytes.append(' ');
-        append(name);
-        myBytes.append("=\"");
-        appendEscaped(value, true);
-        myBytes.append('"');
-    }
+    for (const QString& name : std::as_const(known))
+        writeAttribute(name, attributes.namedItem(name).nodeValue());
+}
+
+void RkCanonicalXMLWriter::writeAttribute(const QString& name, const QString& value)
+{
+    myBytes.append(' ');
+    append(name);
+    myBytes.append("=\"");
+    appendEscaped(value, true);
+    myBytes.append('"');
 }
 
 void RkCanonicalXMLWriter::endElement(const QDomNode& node)

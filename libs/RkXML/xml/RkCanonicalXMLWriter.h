@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDomNode>
+#include <QHash>
+#include <QStringList>
 #include <QStringView>
 
 // Writes a DOM document in the canonical form straight into UTF-8 bytes: attributes
@@ -23,6 +25,7 @@ public:
 private:
     void startElement(const QDomNode& node);
     void endElement(const QDomNode& node);
+    void writeAttribute(const QString& name, const QString& value);
     void characters(const QString& text);
     void cdata(const QString& text);
     void comment(const QString& text);
@@ -34,6 +37,8 @@ private:
     void appendText(QStringView text, bool escapes, bool escapeWhitespace);
 
     QByteArray myBytes;
+    // Per element name, the sorted attribute names of the last element of that name.
+    QHash<QString, QStringList> myKnownNames;
     QByteArray myIndent;
     qsizetype myDepth = 0;
     bool myInStartElement = false;

@@ -476,9 +476,15 @@ bool RkXMLBuilder::tryToCreateBackupFile(const QFileInfo& target, RkErrorHistory
             history->appendCouldNotDeleteFile(backup);
         return false;
     }
-    // The backup is a copy: the target keeps its previous content until the new
-    // content replaces it in one step.
-    if (!QFile::copy(current.absoluteFilePath(), backupPath)) {
+    // The backup is a second name for the previous file (or, where the file system
+    // has no such names or the target is a link, a copy): the target keeps its
+    // previous content until the new content replaces it in one step, and the
+    // backup keeps it afterwards without the data being copied.
+    const bool linked = current.isFile() && !current.isSymLink()
+                        && ::link(QFile::encodeName(current.absoluteFilePath()).constData(),
+                                  QFile::encodeName(backupPath).constData())
+                               == 0;
+    if (!linked && !QFile::copy(current.absoluteFilePath(), backupPath)) {
         if (history)
             history->appendCouldNotRenameFile(current, backup);
         return false;
