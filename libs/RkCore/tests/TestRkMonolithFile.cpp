@@ -73,6 +73,29 @@ private Q_SLOTS:
         RkMonolithFile::deleteTempFiles();
     }
 
+    // A copy that cannot be made (the temporary folder is a file) gives no URL and
+    // is not remembered: once copies can be made again, the entry gets one.
+    void externalizeDoesNotKeepAFailure()
+    {
+        const QString entry = myDir.filePath(QStringLiteral("failing.lqfx/Contents/clip.mp4"));
+        QVERIFY(writeEntry(entry, "CLIP"));
+        const QString notAFolder = myDir.filePath(QStringLiteral("tmp-is-a-file"));
+        QVERIFY(writeEntry(notAFolder, "x"));
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        const QUrl failed = RkMonolithFile::externalize(QUrl::fromLocalFile(entry));
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+        QVERIFY(failed.isEmpty());
+
+        const QUrl made = RkMonolithFile::externalize(QUrl::fromLocalFile(entry));
+        QVERIFY(made.isLocalFile());
+        QCOMPARE(readFile(made.toLocalFile()), QByteArray("CLIP"));
+        RkMonolithFile::deleteTempFiles();
+    }
+
     void convertWritesEveryEntry()
     {
         const QString container = myDir.filePath(QStringLiteral("book.lqfx"));

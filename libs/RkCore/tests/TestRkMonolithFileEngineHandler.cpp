@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QtConcurrent>
 
+#include <atomic>
+#include <thread>
+
 #include <sqlite3.h>
 
 #include "RkMonolithFile.h"
@@ -448,6 +451,147 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(myDir.filePath(QStringLiteral("missing/x.lqfx"))));
     }
 
+    // The writer learns when its bytes could not be stored.
+    void failedWriteIsReportedOnClose_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QByteArray>("content");
+        // No folder for the container to be made in; a journal that cannot be made.
+        QTest::newRow("missing folder") << "nowhere/x.lqfx" << QByteArray("lost");
+        QTest::newRow("journal blocked, entry") << "journal.lqfx" << QByteArray(100000, 'j');
+        QTest::newRow("journal blocked, document") << "journaldoc.lqfx" << QByteArray("<fotobook/>");
+    }
+    void failedWriteIsReportedOnClose()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QByteArray, content);
+        const QString containerPath = myDir.filePath(blocked);
+        const QString name = content.startsWith('<') ? QStringLiteral("data.lqf") : QStringLiteral("a.bin");
+        // Longer than 43 bytes, so that the document reads back as written.
+        const QByteArray first = "<fotobook>" + QByteArray(60, 'x') + "</fotobook>";
+        if (blocked.startsWith(QLatin1String("journal"))) {
+            QVERIFY(writeEntry(containerPath + QStringLiteral("/Contents/") + name, first));
+            RkMonolithFile::closeAll();
+            QVERIFY(QDir().mkpath(containerPath + QStringLiteral("-journal"))); // a folder where the journal goes
+        }
+        QFile file(containerPath + QStringLiteral("/Contents/") + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+        file.close();
+        QCOMPARE(file.error(), QFile::WriteError);
+        QDir(containerPath + QStringLiteral("-journal")).removeRecursively();
+        RkMonolithFile::closeAll();
+        if (blocked.startsWith(QLatin1String("journal")))
+            QCOMPARE(readEntry(containerPath + QStringLiteral("/Contents/") + name), first);
+    }
+
+    // Connections belong to their thread: they close when it ends, whatever kind of
+    // thread it was.
+    void connectionsEndWithTheirThreads_data()
+    {
+        QTest::addColumn<bool>("qtThreads");
+        QTest::newRow("QThread") << true;
+        QTest::newRow("std::thread") << false;
+    }
+    void connectionsEndWithTheirThreads()
+    {
+        QFETCH(bool, qtThreads);
+        const QString path = entry("shortlived.lqfx", "t.txt");
+        QVERIFY(writeEntry(path, "short"));
+        RkMonolithFile::closeAll();
+        constexpr int threads = 24;
+        std::atomic<int> good{0};
+        const auto reader = [&] {
+            if (readEntry(path) == "short" && QFileInfo(path).size() == 5)
+                ++good;
+        };
+        if (qtThreads) {
+            for (int i = 0; i < threads; ++i) {
+                std::unique_ptr<QThread> thread(QThread::create(reader));
+                thread->start();
+                QVERIFY(thread->wait());
+            }
+        } else {
+            std::vector<std::thread> running;
+            for (int i = 0; i < threads; ++i)
+                running.emplace_back(reader);
+            for (std::thread& thread : running)
+                thread.join();
+        }
+        QCOMPARE(good.load(), threads);
+        QVERIFY(connectionsTo(container("shortlived.lqfx")).isEmpty());
+    }
+
+    // Closing other threads' connections waits for the statement they run: every
+    // read gives the whole entry, however often the connections are closed.
+    void closingDuringReads_data()
+    {
+        QTest::addColumn<bool>("everything");
+        QTest::newRow("closeAll") << true;
+        QTest::newRow("close one container") << false;
+    }
+    void closingDuringReads()
+    {
+        QFETCH(bool, everything);
+        const QString small = entry("busy.lqfx", "small.txt");
+        const QString large = entry("busy.lqfx", "large.bin");
+        QByteArray big(1500 * 1000, '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char('A' + i % 23);
+        QVERIFY(writeEntry(small, "small entry"));
+        QVERIFY(writeEntry(large, big));
+        constexpr int readers = 6;
+        constexpr int closings = 300;
+        std::atomic<bool> stop{false};
+        std::atomic<int> bad{0};
+        std::atomic<int> reads{0};
+        QList<QThread*> threads;
+        for (int r = 0; r < readers; ++r) {
+            threads.append(QThread::create([&, r] {
+                while (!stop.load() || reads.load() < readers * 4) {
+                    const bool wantLarge = r % 2 == 0;
+                    QFile file(wantLarge ? large : small);
+                    if (!file.open(QIODevice::ReadOnly))
+                        ++bad;
+                    else if (file.readAll() != (wantLarge ? big : QByteArray("small entry")))
+                        ++bad;
+                    ++reads;
+                }
+            }));
+            threads.last()->start();
+        }
+        for (int i = 0; i < closings; ++i) {
+            if (everything)
+                RkMonolithFile::closeAll();
+            else
+                RkMonolithFile::close(QFileInfo(container("busy.lqfx")));
+            QThread::yieldCurrentThread();
+        }
+        stop = true;
+        for (QThread* thread : std::as_const(threads)) {
+            QVERIFY(thread->wait());
+            delete thread;
+        }
+        QCOMPARE(bad.load(), 0);
+        QVERIFY(reads.load() >= readers * 4);
+        QVERIFY(connectionsTo(container("busy.lqfx")).isEmpty());
+    }
+
+    // The journal lives only while a write commits: a closed container is one file.
+    void noSideFilesOnceClosed()
+    {
+        QVERIFY(writeEntry(entry("single.lqfx", "a.bin"), QByteArray(3000000, 'a')));
+        QVERIFY(writeEntry(entry("single.lqfx", "a.bin"), QByteArray(2000000, 'b')));
+        QVERIFY(writeEntry(entry("single.lqfx", "data.lqf"), "<fotobook/>"));
+        QCOMPARE(readEntry(entry("single.lqfx", "a.bin")), QByteArray(2000000, 'b'));
+        RkMonolithFile::closeAll();
+        const QStringList beside = QDir(myDir.path()).entryList({QStringLiteral("single.lqfx*")}, QDir::Files);
+        QCOMPARE(beside, QStringList{QStringLiteral("single.lqfx")});
+        RawContainer raw(container("single.lqfx"));
+        QCOMPARE(raw.count(), 3);
+        QCOMPARE(raw.scalar("PRAGMA journal_mode").toByteArray(), QByteArray("delete"));
+    }
+
     // Replacing an entry is one transaction: when the new row is refused the old one stays.
     void refusedReplacementKeepsTheOldEntry()
     {
@@ -552,7 +696,7 @@ private Q_SLOTS:
     {
         QByteArray photo(20 * 1000 * 1000, '\0');
         for (int i = 0; i < photo.size(); ++i)
-            photo[i] = char((i * 131) >> 3);
+            photo[i] = char((quint32(i) * 131u) >> 3);
         const QString path = entry("photos.lqfx", "big.jpg");
         QVERIFY(writeEntry(path, photo));
         QFile file(path);

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <sqlite3.h>
@@ -25,6 +26,8 @@ namespace {
 
 // Set in the child process that writes a container until it is killed.
 const char* const writerVariable = "RK_TEST_CONTAINER_WRITER";
+// The kill falls at a random moment within this span after a finished write.
+constexpr int killSpreadMicroseconds = 30000;
 
 using RkTestHelpers::readAll;
 
@@ -88,8 +91,9 @@ struct Run
 };
 
 // Runs the repair in its own thread and waits for it; the signals are collected
-// on that thread while this one is blocked.
-Run repair(RkMonolithFileRecover& recover, int cancelAt = 0)
+// on that thread while this one is blocked. onStep runs in the repair's thread at
+// every step, before the repair goes on.
+Run repair(RkMonolithFileRecover& recover, int cancelAt = 0, const std::function<void(int)>& onStep = {})
 {
     Run run;
     QObject::connect(&recover, &RkMonolithFileRecover::progress, &recover,
@@ -97,6 +101,8 @@ Run repair(RkMonolithFileRecover& recover, int cancelAt = 0)
                          run.steps.append(step);
                          if (step == cancelAt)
                              recover.cancel();
+                         if (onStep)
+                             onStep(step);
                      },
                      Qt::DirectConnection);
     QObject::connect(&recover, &RkMonolithFileRecover::progressText, &recover,
@@ -112,13 +118,20 @@ int containerWriterChild(const QString& container)
 {
     RkMonolithFileEngineHandler handler;
     const QList<QByteArray> versions{document("A", 300000), document("BB", 100000), document("CCC", 5000000)};
-    std::fputs("writing\n", stdout);
-    std::fflush(stdout);
+    // One line before the first write and after every write, so that the parent
+    // can choose the write during which it kills.
+    const auto announce = [] {
+        std::fputs("w\n", stdout);
+        std::fflush(stdout);
+    };
+    announce();
     for (int round = 0;; ++round) {
         if (!writeFile(container + "/Contents/data.lqf", versions.at(round % 3)))
             return 3;
+        announce();
         if (!writeFile(container + "/Contents/photo.jpg", photo(round % 2)))
             return 3;
+        announce();
     }
 }
 
@@ -388,6 +401,55 @@ private Q_SLOTS:
         QVERIFY(run.steps.isEmpty());
     }
 
+    // A step of the repair that fails (a folder where a file must go stands for a
+    // full disk) ends it without success, with the damaged container back at its
+    // place and nothing lost: the rescue file stays when it was complete.
+    void failedStepLosesNothing_data()
+    {
+        QTest::addColumn<int>("atStep");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("rescueComplete");
+        QTest::newRow("rescue file cannot be made") << 0 << ".fixed.lqfx" << false;
+        QTest::newRow("rescued rows cannot be written") << 1 << ".fixed.lqfx-journal" << false;
+        QTest::newRow("new container cannot be written") << 6 << "-journal" << true;
+    }
+    void failedStepLosesNothing()
+    {
+        QFETCH(int, atStep);
+        QFETCH(QString, folder);
+        QFETCH(bool, rescueComplete);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Book.lqfx");
+        QVERIFY(makeContainer(path));
+        QVERIFY(damagePhotoPage(path));
+        const QByteArray before = readAll(path);
+        if (atStep == 0)
+            QVERIFY(QDir().mkpath(path + folder));
+        RkMonolithFileRecover recover(path);
+        const Run run = repair(recover, 0, [&](int step) {
+            if (step == atStep)
+                QDir().mkpath(path + folder);
+        });
+        QVERIFY(!recover.isSuccess());
+        QCOMPARE(run.done, 1);
+        QDir(path + folder).removeRecursively();
+        RkMonolithFile::closeAll();
+        QCOMPARE(readAll(path), before);
+        QVERIFY(!QFileInfo::exists(recover.backupPath()));
+        if (rescueComplete) {
+            // The rescue holds what a later repair puts into the container.
+            QCOMPARE(readAll(recover.repairedPath() + "/Contents/photo20.jpg"), photo(20));
+            QCOMPARE(readAll(recover.repairedPath() + "/Contents/data.lqf"), document("new", 3000));
+        }
+
+        // Once the disk has room again, the repair goes through.
+        RkMonolithFileRecover again(path);
+        repair(again);
+        QVERIFY(again.isSuccess());
+        QCOMPARE(readAll(path + "/Contents/photo20.jpg"), photo(20));
+        QCOMPARE(readAll(path + ".backup"), before);
+    }
+
     // A writer killed at any moment leaves a container that opens and holds one
     // complete version of each entry, never a mixture or a broken database.
     void killedWriterLeavesACompleteVersion()
@@ -407,11 +469,20 @@ private Q_SLOTS:
             child.setProcessEnvironment(environment);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("TestRkMonolithFileRecover")});
             QVERIFY(child.waitForStarted());
-            QVERIFY(child.waitForReadyRead(30000));
-            QThread::usleep(random.bounded(1, 1200000));
-            QCOMPARE(child.state(), QProcess::Running);
+            // Let a random number of writes finish, then kill at a random moment
+            // inside the next one (a write of the large document takes longer
+            // than the spread).
+            const int writesDone = random.bounded(0, 7);
+            int announced = 0;
+            while (announced <= writesDone) {
+                QVERIFY(child.waitForReadyRead(-1));
+                announced += int(child.readAll().count('\n'));
+            }
+            QThread::usleep(random.bounded(0, killSpreadMicroseconds));
             child.kill();
-            QVERIFY(child.waitForFinished());
+            QVERIFY(child.waitForFinished(-1));
+            // Killed while writing, not ended by a failed write.
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
             QVERIFY2(RkMonolithFileRecover(path).isOk(true), qPrintable(QString::number(round)));
             const QByteArray stored = readAll(path + "/Contents/data.lqf");

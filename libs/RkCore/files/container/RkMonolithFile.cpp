@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <memory>
+
 #include <sqlite3.h>
 
 #include "RkMonolithFileEngine.h"
@@ -84,18 +86,26 @@ QUrl RkMonolithFile::externalize(const QUrl& url)
     if (QTemporaryFile* copy = tempFiles.value(path))
         return QUrl::fromLocalFile(copy->fileName());
     const QString suffix = QFileInfo(path).completeSuffix();
-    auto* copy = new QTemporaryFile(QStringLiteral("%1/XXXXXX.%2").arg(QDir::tempPath(), suffix));
+    auto copy = std::make_unique<QTemporaryFile>(QStringLiteral("%1/XXXXXX.%2").arg(QDir::tempPath(), suffix));
     QByteArray content;
     QFile entry(path);
     if (entry.open(QIODevice::ReadOnly))
         content = entry.readAll();
     entry.close();
-    if (copy->open()) {
-        copy->write(content);
-        copy->close();
+    // A copy that could not be made is not kept: the next call tries again.
+    if (!copy->open()) {
+        qWarning().noquote() << "could not make a temporary copy of" << path << ":" << copy->errorString();
+        return QUrl();
     }
-    tempFiles.insert(path, copy);
-    return QUrl::fromLocalFile(copy->fileName());
+    const bool written = copy->write(content) == content.size();
+    copy->close();
+    if (!written || copy->error() != QFile::NoError) {
+        qWarning().noquote() << "could not write the temporary copy of" << path << ":" << copy->errorString();
+        return QUrl();
+    }
+    const QUrl made = QUrl::fromLocalFile(copy->fileName());
+    tempFiles.insert(path, copy.release());
+    return made;
 }
 
 void RkMonolithFile::deleteTempFiles()

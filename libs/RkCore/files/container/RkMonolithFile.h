@@ -24,7 +24,8 @@ public:
     static void applyAutoVacuum(const QString& path);
     static void setAutoVacuum(bool on);
     // A URL of a real file with the entry's content (made once per entry and process);
-    // any other URL unchanged.
+    // any other URL unchanged; an empty URL when the copy cannot be made (then the
+    // next call tries again).
     static QUrl externalize(const QUrl& url);
     static void deleteTempFiles();
     // Writes every entry of the container into the folder. Returns (entry name, name

@@ -6,85 +6,22 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <optional>
 #include <set>
 
 #include <sqlite3.h>
 
 #include "RkLogger.h"
 #include "RkMonolithFile.h"
+#include "RkSqliteConnection.h"
+#include "RkSqliteStatement.h"
 
 namespace {
 
 const char* const documentHead = "<?xml ";
 const char* const containerTable = "CREATE TABLE Files(Filename TEXT PRIMARY KEY,Data BLOB,LastModified INTEGER)";
 
-// One SQLite connection, closed when it goes out of scope.
-class Connection
-{
-public:
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() { close(); }
-
-    // A container may come from anywhere: its schema must not run code, and broken
-    // pages are detected when they are read.
-    bool open(const QString& path, bool create)
-    {
-        close();
-        const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &myHandle, flags, nullptr) != SQLITE_OK) {
-            close();
-            return false;
-        }
-        sqlite3_db_config(myHandle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_db_config(myHandle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        sqlite3_db_config(myHandle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-        sqlite3_db_config(myHandle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-        sqlite3_busy_timeout(myHandle, 30000);
-        execute("PRAGMA cell_size_check=ON");
-        return true;
-    }
-
-    void close()
-    {
-        if (myHandle)
-            sqlite3_close_v2(myHandle);
-        myHandle = nullptr;
-    }
-
-    sqlite3* handle() const { return myHandle; }
-
-    // Runs the statement until it gives no more rows; true when it ended without error.
-    bool execute(const char* sql) const
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(myHandle, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            return false;
-        }
-        int result = SQLITE_ROW;
-        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(statement);
-        return result == SQLITE_DONE;
-    }
-
-    // The first column of the first row as an integer; the fallback when there is none.
-    qint64 integer(const char* sql, qint64 fallback) const
-    {
-        sqlite3_stmt* statement = nullptr;
-        qint64 value = fallback;
-        if (sqlite3_prepare_v2(myHandle, sql, -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
-            value = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        return value;
-    }
-
-private:
-    sqlite3* myHandle = nullptr;
-};
+using Connection = RkSqliteConnection;
 
 // The first error met while rescuing; later ones add nothing for the log.
 struct RescueError
@@ -103,6 +40,11 @@ struct RescueError
     }
 };
 
+void warnStep(const char* what, sqlite3* db)
+{
+    qWarning().noquote() << "-- repair:" << what << (db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+}
+
 // The row ids of the entries that can still be found. A damaged page ends a scan,
 // so the table is walked from both ends and through the index on the names,
 // whose pages lie elsewhere in the file.
@@ -116,18 +58,16 @@ std::set<qint64> reachableRowIds(sqlite3* source, RescueError& error)
     };
     std::set<qint64> ids;
     for (const char* sql : scans) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(source, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        RkSqliteStatement statement(source, sql);
+        if (!statement.isValid()) {
             error.note(source);
-            sqlite3_finalize(statement);
             continue;
         }
         int result = SQLITE_ROW;
-        while ((result = sqlite3_step(statement)) == SQLITE_ROW)
-            ids.insert(sqlite3_column_int64(statement, 0));
+        while ((result = statement.step()) == SQLITE_ROW)
+            ids.insert(statement.int64(0));
         if (result != SQLITE_DONE)
             error.note(source);
-        sqlite3_finalize(statement);
     }
     return ids;
 }
@@ -137,6 +77,115 @@ void copyPragma(const Connection& source, const Connection& target, const char* 
     const qint64 value = source.integer(QByteArray("PRAGMA ").append(name).constData(), -1);
     if (value >= 0)
         target.execute(QByteArray("PRAGMA ").append(name).append('=').append(QByteArray::number(value)).constData());
+}
+
+// A fresh rescue file with the container's table and the source's page layout.
+bool startRescueFile(const Connection& source, Connection& target, const QString& path)
+{
+    // A rescue file left by an earlier run would mix with this one.
+    QFile::remove(path + QStringLiteral("-journal"));
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        qWarning().noquote() << "-- repair: could not remove the earlier rescue file" << path;
+        return false;
+    }
+    if (!target.open(path, true)) {
+        warnStep("could not create the rescue file", nullptr);
+        return false;
+    }
+    copyPragma(source, target, "page_size");
+    copyPragma(source, target, "auto_vacuum");
+    if (!target.execute(containerTable)) {
+        warnStep("could not create the table of the rescue file:", target.handle());
+        return false;
+    }
+    copyPragma(source, target, "application_id");
+    copyPragma(source, target, "user_version");
+    return true;
+}
+
+// Copies every reachable row into the rescue file in one transaction. Rows whose
+// name is taken are kept in "lost_and_found". False when the rescue file refuses
+// a write for any other reason (a full disk) or the transaction does not commit.
+bool rescueRows(const Connection& source, const Connection& target, const std::atomic<bool>& cancelled,
+                RescueError& error)
+{
+    const std::set<qint64> ids = reachableRowIds(source.handle(), error);
+    RkSqliteStatement read(source.handle(), "SELECT Filename, Data, LastModified FROM Files WHERE rowid=?");
+    if (!read.isValid()) {
+        error.note(source.handle());
+        return true; // nothing readable: an empty rescue
+    }
+    if (!target.execute("BEGIN")) {
+        warnStep("could not begin writing the rescue file:", target.handle());
+        return false;
+    }
+    RkSqliteStatement place(target.handle(),
+                            "INSERT INTO Files (rowid, Filename, Data, LastModified) VALUES (?,?,?,?)");
+    RkSqliteStatement keep;
+    bool ok = place.isValid();
+    for (auto id = ids.begin(); ok && id != ids.end() && !cancelled; ++id) {
+        RkSqliteStatement::Run reading(read);
+        read.bindInt64(1, *id);
+        const int found = read.step();
+        if (found != SQLITE_ROW) {
+            if (found != SQLITE_DONE)
+                error.note(source.handle());
+            continue;
+        }
+        const auto store = [&](RkSqliteStatement& into) {
+            RkSqliteStatement::Run writing(into);
+            into.bindInt64(1, *id);
+            for (int column = 0; column < 3; ++column)
+                into.bindValue(column + 2, sqlite3_column_value(read.get(), column));
+            return into.step();
+        };
+        int result = store(place);
+        if (result == SQLITE_CONSTRAINT) {
+            // The entry cannot take its place (its name is taken): keep it aside.
+            if (!keep.isValid()) {
+                target.execute("CREATE TABLE lost_and_found(id INTEGER PRIMARY KEY, c0, c1, c2)");
+                keep = RkSqliteStatement(target.handle(), "INSERT INTO lost_and_found VALUES (?,?,?,?)");
+            }
+            result = store(keep);
+        }
+        if (result != SQLITE_DONE) {
+            warnStep("could not write a rescued entry:", target.handle());
+            ok = false;
+        }
+    }
+    if (!ok || cancelled) {
+        target.execute("ROLLBACK");
+        return false;
+    }
+    if (!target.execute("COMMIT")) {
+        warnStep("could not commit the rescue file:", target.handle());
+        target.execute("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+// The whole content of a file, as the file classes read it; nothing when it
+// cannot be opened.
+std::optional<QByteArray> readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
+bool writeWhole(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = file.write(content) == content.size();
+    file.close();
+    return written && file.error() == QFile::NoError;
 }
 
 } // namespace
@@ -152,11 +201,16 @@ RkMonolithFileRecover::RkMonolithFileRecover(const QString& path)
 
 RkMonolithFileRecover::~RkMonolithFileRecover()
 {
+    // A repair that runs stops at its next check; killing the thread instead could
+    // leave the container half moved.
+    myCancelled = true;
     myThread->quit();
-    if (!myThread->wait(3000)) {
-        myThread->terminate();
-        myThread->wait();
+    if (QThread::currentThread() == myThread) {
+        // Deleted from its own thread: the thread object goes once the thread is done.
+        QObject::connect(myThread, &QThread::finished, myThread, &QObject::deleteLater);
+        return;
     }
+    myThread->wait();
     delete myThread;
 }
 
@@ -195,23 +249,20 @@ bool RkMonolithFileRecover::isOk(bool integrityCheck)
     bool ok = false;
     Connection db;
     if (db.open(myPath, false)) {
-        sqlite3_stmt* statement = nullptr;
-        const char* sql = integrityCheck ? "PRAGMA integrity_check"
-                                         : "SELECT Data FROM Files where Filename='data.lqf'";
-        if (sqlite3_prepare_v2(db.handle(), sql, -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW) {
+        RkSqliteStatement statement(db.handle(), integrityCheck
+                                                     ? "PRAGMA integrity_check"
+                                                     : "SELECT Data FROM Files where Filename='data.lqf'");
+        if (statement.step() == SQLITE_ROW) {
             if (integrityCheck) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
                 ok = text && qstrcmp(text, "ok") == 0;
             } else {
-                const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, 0));
-                const int size = sqlite3_column_bytes(statement, 0);
+                const auto* data = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
+                const int size = sqlite3_column_bytes(statement.get(), 0);
                 const int headSize = int(qstrlen(documentHead));
                 ok = data && size >= headSize && memcmp(data, documentHead, size_t(headSize)) == 0;
             }
         }
-        sqlite3_finalize(statement);
-        db.close();
     }
     RkLogger::instance()->legacyLog(
         QStringLiteral("STATISTICS:lqfx ACTION:recoveryStatus VALUE:%1").arg(ok ? 1 : 0), false);
@@ -235,70 +286,18 @@ bool RkMonolithFileRecover::runRecovery()
     // SQLite as shipped here has no recovery extension: the rescue reads, row by
     // row, every entry SQLite can still reach into a fresh database. Rows that
     // cannot take their place there are kept in "lost_and_found", as the extension
-    // would keep them. A repaired file left by an earlier run would mix with this one.
+    // would keep them.
     const QString repaired = repairedPath();
-    QFile::remove(repaired + QStringLiteral("-journal"));
-    if (QFileInfo::exists(repaired) && !QFile::remove(repaired))
-        return false;
     Connection target;
-    if (!target.open(repaired, true))
+    if (!startRescueFile(source, target, repaired))
         return false;
     emit progress(1);
     if (myCancelled)
         return false;
 
     RescueError error;
-    copyPragma(source, target, "page_size");
-    copyPragma(source, target, "auto_vacuum");
-    if (!target.execute(containerTable))
+    if (!rescueRows(source, target, myCancelled, error) || myCancelled)
         return false;
-    copyPragma(source, target, "application_id");
-    copyPragma(source, target, "user_version");
-
-    const std::set<qint64> ids = reachableRowIds(source.handle(), error);
-    sqlite3_stmt* read = nullptr;
-    sqlite3_stmt* place = nullptr;
-    sqlite3_stmt* keep = nullptr;
-    target.execute("BEGIN");
-    if (sqlite3_prepare_v2(source.handle(), "SELECT Filename, Data, LastModified FROM Files WHERE rowid=?", -1,
-                           &read, nullptr) != SQLITE_OK)
-        error.note(source.handle());
-    sqlite3_prepare_v2(target.handle(), "INSERT INTO Files (rowid, Filename, Data, LastModified) VALUES (?,?,?,?)",
-                       -1, &place, nullptr);
-    for (auto id = ids.begin(); read && place && id != ids.end() && !myCancelled; ++id) {
-        sqlite3_bind_int64(read, 1, *id);
-        const int found = sqlite3_step(read);
-        if (found == SQLITE_ROW) {
-            sqlite3_stmt* into = place;
-            for (int attempt = 0; attempt < 2 && into; ++attempt) {
-                sqlite3_bind_int64(into, 1, *id);
-                for (int column = 0; column < 3; ++column)
-                    sqlite3_bind_value(into, column + 2, sqlite3_column_value(read, column));
-                const bool stored = sqlite3_step(into) == SQLITE_DONE;
-                sqlite3_reset(into);
-                sqlite3_clear_bindings(into);
-                if (stored)
-                    break;
-                // The entry cannot take its place (its name is taken): keep it aside.
-                if (!keep) {
-                    target.execute("CREATE TABLE lost_and_found(id INTEGER PRIMARY KEY, c0, c1, c2)");
-                    sqlite3_prepare_v2(target.handle(), "INSERT INTO lost_and_found VALUES (?,?,?,?)", -1, &keep,
-                                       nullptr);
-                }
-                into = keep;
-            }
-        } else if (found != SQLITE_DONE) {
-            error.note(source.handle());
-        }
-        sqlite3_reset(read);
-    }
-    sqlite3_finalize(read);
-    sqlite3_finalize(place);
-    sqlite3_finalize(keep);
-    target.execute("COMMIT");
-    if (myCancelled)
-        return false;
-
     emit progressText(tr("Projektdatei reparieren"));
     emit progress(2);
     if (error.code != SQLITE_OK)
@@ -310,27 +309,44 @@ bool RkMonolithFileRecover::runRecovery()
     emit progress(3);
 
     source.close();
-    if (!target.open(repaired, false))
+    if (!target.open(repaired, false) || !placeLostRows(target))
         return false;
-    if (target.integer("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lost_and_found'", 0) == 1) {
-        emit progressText(tr("Projektdatei reparieren: Daten verschieben"));
-        // Row by row: an entry whose name is taken stays out, the others go in.
-        target.execute("INSERT OR IGNORE INTO Files (Filename, Data, LastModified) "
-                       "SELECT c0, c1, c2 FROM 'lost_and_found' ORDER BY id");
-        if (myCancelled)
-            return false;
-        emit progress(4);
-        target.execute("drop table 'lost_and_found'");
-        if (myCancelled)
-            return false;
-        emit progress(5);
-        emit progressText(tr("Projektdatei reparieren: Speicher freigeben"));
-        target.execute("vacuum");
-    }
     target.close();
     emit progress(6);
     emit progressText(tr("Projektdatei reparieren: Aufräumen"));
+    return replaceContainer();
+}
 
+bool RkMonolithFileRecover::placeLostRows(RkSqliteConnection& target)
+{
+    if (target.integer("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lost_and_found'", 0) != 1)
+        return true;
+    emit progressText(tr("Projektdatei reparieren: Daten verschieben"));
+    // Row by row: an entry whose name is taken stays out, the others go in.
+    if (!target.execute("INSERT OR IGNORE INTO Files (Filename, Data, LastModified) "
+                        "SELECT c0, c1, c2 FROM 'lost_and_found' ORDER BY id")) {
+        warnStep("could not move the kept rows:", target.handle());
+        return false;
+    }
+    if (myCancelled)
+        return false;
+    emit progress(4);
+    if (!target.execute("drop table 'lost_and_found'")) {
+        warnStep("could not drop the kept rows:", target.handle());
+        return false;
+    }
+    if (myCancelled)
+        return false;
+    emit progress(5);
+    emit progressText(tr("Projektdatei reparieren: Speicher freigeben"));
+    // Only gives space back: the rescue file is whole without it.
+    if (!target.execute("vacuum"))
+        warnStep("could not compact the rescue file:", target.handle());
+    return true;
+}
+
+bool RkMonolithFileRecover::replaceContainer()
+{
     // A backup left by an earlier repair is not overwritten: the damaged container
     // and the repaired file then stay as they are, and the repair reports failure.
     const QString backup = backupPath();
@@ -338,33 +354,69 @@ bool RkMonolithFileRecover::runRecovery()
         qWarning().noquote() << "-- repair: could not keep the damaged container as" << backup;
         return false;
     }
-
-    const QString repairedContents = repaired + QStringLiteral("/Contents/");
-    const QString contents = myPath + QStringLiteral("/Contents/");
-    const QString document = QStringLiteral("data.lqf");
-    {
-        QFile in(repairedContents + document);
-        QFile out(contents + document);
-        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-            out.write(in.readAll());
-            out.close();
-        }
-    }
-    const QStringList entries = QDir(repairedContents).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    // Writing the document into the new container stored the container's empty
-    // placeholder as the previous document; the rescued one takes its place.
-    const QString previousDocument = document + QLatin1Char('~');
-    if (entries.contains(previousDocument))
-        QFile::remove(contents + previousDocument);
-    for (const QString& entry : entries) {
-        const QString destination = contents + entry;
-        if (!QFileInfo::exists(destination))
-            QFile::copy(repairedContents + entry, destination);
-    }
-
+    const QString repaired = repairedPath();
+    const bool built = buildContainer();
     RkMonolithFile::close(QFileInfo(repaired));
     RkMonolithFile::close(QFileInfo(myPath));
-    QFile::remove(repaired);
+    if (!built) {
+        // Back to where the repair started; the rescue file stays for another try.
+        qWarning().noquote() << "-- repair: the rebuilt container is incomplete; the damaged one is put back";
+        if ((QFileInfo::exists(myPath) && !QFile::remove(myPath)) || !QFile::rename(backup, myPath))
+            qWarning().noquote() << "-- repair: could not put the damaged container back from" << backup;
+        return false;
+    }
+    if (!QFile::remove(repaired))
+        qWarning().noquote() << "-- repair: could not remove the rescue file" << repaired;
     mySuccess = true;
+    return true;
+}
+
+bool RkMonolithFileRecover::buildContainer()
+{
+    const QString repairedContents = repairedPath() + QStringLiteral("/Contents/");
+    const QString contents = myPath + QStringLiteral("/Contents/");
+    const QString document = QStringLiteral("data.lqf");
+
+    // Writing the document makes the new container (table and placeholder).
+    const std::optional<QByteArray> rescuedDocument = readWhole(repairedContents + document);
+    if (!rescuedDocument || !writeWhole(contents + document, *rescuedDocument) || !QFileInfo::exists(myPath)) {
+        qWarning().noquote() << "-- repair: could not write the document into" << myPath;
+        return false;
+    }
+    const QStringList entries = QDir(repairedContents).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Writing the document stored the new container's placeholder as the previous
+    // document; the rescued one takes its place.
+    const QString previousDocument = document + QLatin1Char('~');
+    if (entries.contains(previousDocument) && !QFile::remove(contents + previousDocument)) {
+        qWarning().noquote() << "-- repair: could not replace the previous document in" << myPath;
+        return false;
+    }
+    for (const QString& entry : entries) {
+        const QString destination = contents + entry;
+        if (QFileInfo::exists(destination))
+            continue;
+        const std::optional<QByteArray> content = readWhole(repairedContents + entry);
+        if (!content || !writeWhole(destination, *content)) {
+            qWarning().noquote() << "-- repair: could not copy" << entry << "into" << myPath;
+            return false;
+        }
+    }
+    return verifyContainer(entries);
+}
+
+bool RkMonolithFileRecover::verifyContainer(const QStringList& entries)
+{
+    // Read back through fresh connections: what the repair leaves is what is on disk.
+    RkMonolithFile::close(QFileInfo(myPath));
+    const QString repairedContents = repairedPath() + QStringLiteral("/Contents/");
+    const QString contents = myPath + QStringLiteral("/Contents/");
+    for (const QString& entry : entries) {
+        const std::optional<QByteArray> expected = readWhole(repairedContents + entry);
+        const std::optional<QByteArray> stored = readWhole(contents + entry);
+        if (!expected || !stored || *expected != *stored || !QFileInfo::exists(contents + entry)) {
+            qWarning().noquote() << "-- repair: the rebuilt container differs in" << entry;
+            return false;
+        }
+    }
     return true;
 }

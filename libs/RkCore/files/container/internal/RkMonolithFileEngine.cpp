@@ -5,41 +5,180 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QReadLocker>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
-#include <QVariant>
-#include <QWriteLocker>
+#include <QThreadStorage>
+
+#include <memory>
+#include <mutex>
 
 #include <sqlite3.h>
 
+#include "RkMonolithConnection.h"
 #include "RkMonolithFileEngineHandler.h"
 #include "RkMonolithIterator.h"
 
 namespace {
 
-QHash<QString, QSqlDatabase> myDatabases;
-QReadWriteLock HashMutex(QReadWriteLock::Recursive);
-QMutex DatabaseWriteMutex;
+using Connection = std::shared_ptr<RkMonolithConnection>;
 
-constexpr int placeholderSize = 4194304;
+// Serialises the writes of all threads, so that they queue here instead of in
+// SQLite's busy handler.
+std::mutex DatabaseWriteMutex;
+
 constexpr int documentCutIndex = 42;
 
-const QString& insertStatement()
+// Every open connection of the process, so that closeDatabase() and closeAll()
+// reach other threads' connections. Never destroyed: threads may end after the
+// process's static objects are gone.
+struct Registry
 {
-    static const QString statement =
-        QStringLiteral("INSERT INTO Files (Filename, Data, LastModified) VALUES (:filename, :data, :lastModified)");
-    return statement;
+    std::mutex mutex;
+    QHash<QString, Connection> connections;
+    // Set when the framework's SQL connection table goes away at exit.
+    bool sqlGone = false;
+};
+
+Registry& registry()
+{
+    static Registry* const theRegistry = new Registry;
+    return *theRegistry;
 }
 
-void warn(const char* text, const QSqlQuery& query)
+// Closes the connections (each once its thread's running statement is done).
+void closeConnections(const QList<Connection>& connections)
 {
-    const QString code = query.lastError().nativeErrorCode();
-    qWarning().noquote() << QString::fromUtf8(text) + (code.isEmpty() ? QStringLiteral("-1") : code);
+    for (const Connection& connection : connections) {
+        std::lock_guard<std::recursive_mutex> use(connection->use());
+        connection->close();
+    }
+}
+
+// Takes the connections that match out of the registry.
+template <typename Match>
+QList<Connection> takeConnections(Match match)
+{
+    Registry& all = registry();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    QList<Connection> taken;
+    if (all.sqlGone)
+        return taken;
+    for (auto it = all.connections.begin(); it != all.connections.end();) {
+        if (match(*it.value())) {
+            taken.append(it.value());
+            it = all.connections.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}
+
+// Made right after the first connection, so destroyed at exit before the
+// framework's SQL connection table, which was made by that connection: closes
+// what is still open while the table is there.
+struct SqlTableGuard
+{
+    ~SqlTableGuard()
+    {
+        closeConnections(takeConnections([](const RkMonolithConnection&) { return true; }));
+        std::lock_guard<std::mutex> lock(registry().mutex);
+        registry().sqlGone = true;
+    }
+};
+
+void guardSqlTable()
+{
+    static SqlTableGuard theGuard;
+}
+
+// The calling thread's connections; closed when the thread ends.
+struct ThreadConnections
+{
+    QHash<QString, Connection> byKey;
+
+    ~ThreadConnections()
+    {
+        QList<Connection> mine;
+        {
+            Registry& all = registry();
+            std::lock_guard<std::mutex> lock(all.mutex);
+            if (all.sqlGone)
+                return;
+            for (const Connection& connection : std::as_const(byKey)) {
+                const auto found = all.connections.constFind(connection->key());
+                if (found != all.connections.constEnd() && found.value() == connection) {
+                    all.connections.erase(found);
+                    mine.append(connection);
+                }
+            }
+        }
+        closeConnections(mine);
+    }
+};
+
+// Per-thread storage of the framework: for a QThread it is cleared before wait()
+// on the thread returns, for other threads when they end. Never destroyed, like
+// the registry.
+ThreadConnections& threadConnections()
+{
+    static auto* const theStorage = new QThreadStorage<ThreadConnections*>;
+    if (!theStorage->hasLocalData())
+        theStorage->setLocalData(new ThreadConnections);
+    return *theStorage->localData();
+}
+
+// The calling thread's open connection to a container, held for the duration of
+// one operation.
+class Lease
+{
+public:
+    Lease() = default;
+    Lease(Connection connection, std::unique_lock<std::recursive_mutex> lock)
+        : myConnection(std::move(connection))
+        , myLock(std::move(lock))
+    {
+    }
+
+    explicit operator bool() const { return myConnection && myConnection->isOpen(); }
+    RkMonolithConnection* operator->() const { return myConnection.get(); }
+    sqlite3* handle() const { return myConnection->handle(); }
+
+private:
+    Connection myConnection;
+    std::unique_lock<std::recursive_mutex> myLock;
+};
+
+Lease acquire(const QString& key, const QString& databasePath)
+{
+    QHash<QString, Connection>& mine = threadConnections().byKey;
+    const auto found = mine.find(key);
+    if (found != mine.end()) {
+        Connection connection = found.value();
+        std::unique_lock<std::recursive_mutex> lock(connection->use());
+        if (connection->isOpen())
+            return Lease(std::move(connection), std::move(lock));
+        mine.erase(found); // closed by closeDatabase() or closeAll()
+    }
+
+    auto connection = std::make_shared<RkMonolithConnection>(key, databasePath);
+    std::unique_lock<std::recursive_mutex> lock(connection->use());
+    {
+        Registry& all = registry();
+        std::lock_guard<std::mutex> registryLock(all.mutex);
+        if (all.sqlGone)
+            return Lease();
+        all.connections.insert(key, connection);
+    }
+    if (!connection->open(RkMonolithFileEngineHandler::autoVacuum())) {
+        std::lock_guard<std::mutex> registryLock(registry().mutex);
+        const auto registered = registry().connections.constFind(key);
+        if (registered != registry().connections.constEnd() && registered.value() == connection)
+            registry().connections.erase(registered);
+        return Lease();
+    }
+    guardSqlTable();
+    mine.insert(key, connection);
+    return Lease(std::move(connection), std::move(lock));
 }
 
 void warn(const char* text, int code)
@@ -47,44 +186,10 @@ void warn(const char* text, int code)
     qWarning().noquote() << QString::fromUtf8(text) + QString::number(code);
 }
 
-sqlite3* nativeHandle(const QSqlDatabase& db)
+// The code of a statement that could not be prepared.
+void warnPrepare(const char* text, const RkSqliteStatement& statement)
 {
-    if (!db.isValid() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-// Set-up statements: their rows and errors do not matter.
-void execute(const QSqlDatabase& db, const QString& statement)
-{
-    QSqlQuery query(db);
-    query.exec(statement);
-}
-
-// A container may come from anywhere: its schema must not run code with side
-// effects, it must not be able to corrupt itself through us, and broken pages
-// are detected when they are read.
-void applyDefensiveSettings(const QSqlDatabase& db)
-{
-    if (sqlite3* handle = nativeHandle(db)) {
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    }
-    execute(db, QStringLiteral("PRAGMA cell_size_check=ON"));
-}
-
-void removeConnection(const QString& key)
-{
-    {
-        QSqlDatabase db = myDatabases.take(key);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(key);
+    warn(text, statement.prepareResult());
 }
 
 QString absolutePath(const QString& path)
@@ -127,57 +232,8 @@ QString RkMonolithFileEngine::databaseName() const
 
 QSqlDatabase RkMonolithFileEngine::database() const
 {
-    const QString key = databaseName();
-    {
-        QReadLocker read(&HashMutex);
-        const auto found = myDatabases.constFind(key);
-        if (found != myDatabases.constEnd())
-            return *found;
-    }
-    QWriteLocker write(&HashMutex);
-    const auto found = myDatabases.constFind(key);
-    if (found != myDatabases.constEnd())
-        return *found;
-
-    bool opened = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), key);
-        db.setDatabaseName(myDatabasePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        opened = db.open();
-        if (opened)
-            myDatabases.insert(key, db);
-    }
-    if (!opened) {
-        QSqlDatabase::removeDatabase(key);
-        return QSqlDatabase();
-    }
-    QSqlDatabase db = myDatabases.value(key);
-    applyDefensiveSettings(db);
-    execute(db, QStringLiteral("PRAGMA cache_size=-40000"));
-    if (RkMonolithFileEngineHandler::autoVacuum())
-        execute(db, QStringLiteral("PRAGMA auto_vacuum=1"));
-
-    QSqlQuery check(db);
-    bool ready = false;
-    if (!check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='Files'")))
-        warn("Fehler beim Schreiben der lqf Datei: ", check);
-    else if (check.next())
-        ready = check.value(0).toInt() == 1;
-    check.finish();
-    if (!ready) {
-        execute(db, QStringLiteral("CREATE TABLE Files(Filename TEXT PRIMARY KEY,Data BLOB,LastModified INTEGER)"));
-        QByteArray placeholder(placeholderSize, char(0xFB));
-        placeholder[0] = '\0';
-        QSqlQuery insert(db);
-        insert.prepare(insertStatement());
-        insert.bindValue(QStringLiteral(":filename"), documentName());
-        insert.bindValue(QStringLiteral(":data"), placeholder);
-        insert.bindValue(QStringLiteral(":lastModified"), qint64(0));
-        insert.exec();
-        execute(db, QStringLiteral("PRAGMA application_id=1447379535"));
-    }
-    return db;
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    return lease ? lease->database() : QSqlDatabase();
 }
 
 bool RkMonolithFileEngine::open(QIODevice::OpenMode openMode, std::optional<QFile::Permissions>)
@@ -185,24 +241,32 @@ bool RkMonolithFileEngine::open(QIODevice::OpenMode openMode, std::optional<QFil
     myOpenMode = openMode;
     myPosition = 0;
     myLoadedForWriting = false;
+    myServedWhole = false;
+    myPrefetched.clear();
     return true;
 }
 
 bool RkMonolithFileEngine::close()
 {
+    bool written = true;
     if (!myBuffer.isEmpty() && (myOpenMode & QIODevice::WriteOnly)) {
-        bool written = false;
+        bool inPlace = false;
         if (myEntryName == documentName()) {
             myBuffer.append('\0');
-            written = writeAsLqf();
+            inPlace = writeAsLqf();
         }
-        if (!written)
-            save(myEntryName, myBuffer);
+        if (!inPlace)
+            written = save(myEntryName, myBuffer);
     }
     myBuffer.clear();
+    myPrefetched.clear();
     myPosition = 0;
     myLoadedForWriting = false;
-    return true;
+    myServedWhole = false;
+    // The writer learns that its bytes are not stored (QFile::error() after close).
+    if (!written)
+        setError(QFile::WriteError, QStringLiteral("The entry could not be stored in the container"));
+    return written;
 }
 
 bool RkMonolithFileEngine::flush()
@@ -210,18 +274,93 @@ bool RkMonolithFileEngine::flush()
     return true;
 }
 
+bool RkMonolithFileEngine::readsOnly() const
+{
+    return (myOpenMode & QIODevice::ReadOnly) && !(myOpenMode & QIODevice::WriteOnly)
+           && myEntryName != documentName();
+}
+
+RkMonolithFileEngine::Fetched RkMonolithFileEngine::fetch(QByteArray& into, char* direct, qint64 capacity,
+                                                          bool loadLarge) const
+{
+    Fetched fetched;
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return fetched;
+    RkSqliteStatement& statement = lease->statement(RkMonolithConnection::Fetch);
+    if (!statement.isValid()) {
+        warnPrepare("Fehler beim Lesen der Datei: ", statement);
+        return fetched;
+    }
+    // The statement holds the read transaction until the run ends, so the blob
+    // below is read from the same state of the file as the row was found in.
+    RkSqliteStatement::Run run(statement);
+    statement.bindText(1, myEntryName);
+    if (statement.step() != SQLITE_ROW)
+        return fetched;
+    sqlite3_stmt* row = statement.get();
+    if (sqlite3_column_int64(row, 2) == 0) {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(row, 3));
+        const qint64 size = sqlite3_column_bytes(row, 3);
+        fetched.size = size;
+        if (direct && size <= capacity) {
+            if (size > 0)
+                memcpy(direct, data, size_t(size));
+            fetched.direct = true;
+        } else {
+            into = QByteArray(data, size);
+            fetched.loaded = true;
+        }
+        return fetched;
+    }
+    fetched.size = sqlite3_column_int64(row, 1);
+    const bool toCaller = direct && fetched.size <= capacity;
+    if (!toCaller && !loadLarge)
+        return fetched;
+    sqlite3_blob* blob = nullptr;
+    int result = sqlite3_blob_open(lease.handle(), "main", "Files", "Data", sqlite3_column_int64(row, 0), 0, &blob);
+    if (result == SQLITE_OK) {
+        const int size = sqlite3_blob_bytes(blob);
+        char* target = direct;
+        if (!toCaller) {
+            into.resize(size);
+            target = into.data();
+        }
+        result = sqlite3_blob_read(blob, target, size, 0);
+        fetched.size = size;
+    }
+    sqlite3_blob_close(blob);
+    if (result != SQLITE_OK) {
+        warn("Fehler beim Lesen der Datei: ", result);
+        into.clear();
+        fetched.size = -1;
+        return fetched;
+    }
+    fetched.direct = toCaller;
+    fetched.loaded = !toCaller;
+    return fetched;
+}
+
 qint64 RkMonolithFileEngine::size() const
 {
     if (!myBuffer.isEmpty())
         return myBuffer.size();
-    QSqlQuery query(database());
-    if (!query.prepare(QStringLiteral("SELECT length(data) from Files where Filename = :filename"))) {
-        warn("Fehler beim Größenermittlung auf Datei: ", query);
+    if (!myPrefetched.isEmpty())
+        return myPrefetched.size();
+    if (readsOnly() && !myServedWhole && myPosition == 0)
+        return fetch(myPrefetched, nullptr, 0, false).size;
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return -1;
+    RkSqliteStatement& query = lease->statement(RkMonolithConnection::Size);
+    if (!query.isValid()) {
+        warnPrepare("Fehler beim Größenermittlung auf Datei: ", query);
         return -1;
     }
-    query.bindValue(QStringLiteral(":filename"), myEntryName);
-    if (query.exec() && query.next())
-        return query.value(0).toLongLong();
+    RkSqliteStatement::Run run(query);
+    query.bindText(1, myEntryName);
+    if (query.step() == SQLITE_ROW)
+        return query.int64(0);
     return -1;
 }
 
@@ -252,16 +391,20 @@ bool RkMonolithFileEngine::remove()
 
 bool RkMonolithFileEngine::remove(const QString& name)
 {
-    QSqlDatabase db = database();
-    QMutexLocker lock(&DatabaseWriteMutex);
-    QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("DELETE FROM Files WHERE Filename = :filename"))) {
-        warn("Fehler beim Löschen der Datei: ", query);
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return false;
+    std::lock_guard<std::mutex> lock(DatabaseWriteMutex);
+    RkSqliteStatement& query = lease->statement(RkMonolithConnection::Delete);
+    if (!query.isValid()) {
+        warnPrepare("Fehler beim Löschen der Datei: ", query);
         return false;
     }
-    query.bindValue(QStringLiteral(":filename"), name);
-    if (!query.exec()) {
-        warn("Fehler beim Löschen der Datei: ", query);
+    RkSqliteStatement::Run run(query);
+    query.bindText(1, name);
+    const int result = query.step();
+    if (result != SQLITE_DONE) {
+        warn("Fehler beim Löschen der Datei: ", sqlite3_errcode(lease.handle()));
         return false;
     }
     return true;
@@ -273,11 +416,11 @@ bool RkMonolithFileEngine::copy(const QString& newName)
         return false;
     readAll();
     QFile target(newName);
-    if (target.open(QIODevice::WriteOnly)) {
-        target.write(myBuffer);
-        target.close();
-    }
-    return true;
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = target.write(myBuffer) == myBuffer.size();
+    target.close();
+    return written && target.error() == QFile::NoError;
 }
 
 bool RkMonolithFileEngine::rename(const QString& newName)
@@ -289,20 +432,23 @@ bool RkMonolithFileEngine::rename(const QString& newName)
     if (split.first.isEmpty() || split.second.isEmpty() || absolutePath(split.first) != absolutePath(myDatabasePath))
         return false;
     const QString newEntry = split.second;
-    QSqlDatabase db = database();
-    QMutexLocker lock(&DatabaseWriteMutex);
-    QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("UPDATE Files SET Filename = :newName WHERE Filename = :filename"))) {
-        warn("Fehler beim Umbenennen der Datei: ", query);
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return false;
+    std::lock_guard<std::mutex> lock(DatabaseWriteMutex);
+    RkSqliteStatement& query = lease->statement(RkMonolithConnection::Rename);
+    if (!query.isValid()) {
+        warnPrepare("Fehler beim Umbenennen der Datei: ", query);
         return false;
     }
-    query.bindValue(QStringLiteral(":newName"), newEntry);
-    query.bindValue(QStringLiteral(":filename"), myEntryName);
-    if (!query.exec()) {
-        warn("Fehler beim Umbenennen der Datei: ", query);
+    RkSqliteStatement::Run run(query);
+    query.bindText(1, newEntry);
+    query.bindText(2, myEntryName);
+    if (query.step() != SQLITE_DONE) {
+        warn("Fehler beim Umbenennen der Datei: ", sqlite3_errcode(lease.handle()));
         return false;
     }
-    return query.numRowsAffected() > 0;
+    return sqlite3_changes(lease.handle()) > 0;
 }
 
 bool RkMonolithFileEngine::mkdir(const QString& dirName, bool, std::optional<QFile::Permissions>) const
@@ -333,13 +479,17 @@ bool RkMonolithFileEngine::isRelativePath() const
 QStringList RkMonolithFileEngine::entryList(QDir::Filters, const QStringList&) const
 {
     QStringList names;
-    QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("SELECT Filename from Files"))) {
-        warn("Fehler beim Lesen der Verzeichnisstruktur: ", query);
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return names;
+    RkSqliteStatement& query = lease->statement(RkMonolithConnection::List);
+    if (!query.isValid()) {
+        warnPrepare("Fehler beim Lesen der Verzeichnisstruktur: ", query);
         return names;
     }
-    while (query.next())
-        names.append(query.value(0).toString());
+    RkSqliteStatement::Run run(query);
+    while (query.step() == SQLITE_ROW)
+        names.append(query.text(0));
     return names;
 }
 
@@ -403,13 +553,17 @@ QString RkMonolithFileEngine::owner(FileOwner) const
 QDateTime RkMonolithFileEngine::fileTime(FileTime) const
 {
     qint64 milliseconds = -1;
-    QSqlQuery query(database());
-    if (!query.prepare(QStringLiteral("SELECT LastModified from Files where Filename = :filename"))) {
-        warn("Fehler beim Lesen des Dateidatums: ", query);
-    } else {
-        query.bindValue(QStringLiteral(":filename"), myEntryName);
-        if (query.exec() && query.next())
-            milliseconds = query.value(0).toLongLong();
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (lease) {
+        RkSqliteStatement& query = lease->statement(RkMonolithConnection::Time);
+        if (!query.isValid()) {
+            warnPrepare("Fehler beim Lesen des Dateidatums: ", query);
+        } else {
+            RkSqliteStatement::Run run(query);
+            query.bindText(1, myEntryName);
+            if (query.step() == SQLITE_ROW)
+                milliseconds = query.int64(0);
+        }
     }
     return QDateTime::fromMSecsSinceEpoch(milliseconds);
 }
@@ -427,8 +581,22 @@ QAbstractFileEngine::Iterator* RkMonolithFileEngine::beginEntryList(QDir::Filter
 
 qint64 RkMonolithFileEngine::read(char* data, qint64 maxlen)
 {
-    if (!replacesContent())
+    if (myBuffer.isEmpty() && !replacesContent()) {
+        if (myServedWhole)
+            return 0;
+        if (myPrefetched.isEmpty() && readsOnly() && myPosition == 0 && maxlen > 0) {
+            // A reader that asks for the whole entry gets it without a copy in between.
+            const Fetched fetched = fetch(myBuffer, data, maxlen, true);
+            if (fetched.direct) {
+                myServedWhole = true;
+                myPosition = fetched.size;
+                return fetched.size;
+            }
+            if (!fetched.loaded)
+                return 0; // no such entry: it reads as empty
+        }
         readAll();
+    }
     const qint64 count = qMin(maxlen, qint64(myBuffer.size()) - myPosition);
     if (count <= 0)
         return 0;
@@ -457,15 +625,9 @@ bool RkMonolithFileEngine::replacesContent() const
 
 QByteArray RkMonolithFileEngine::readAllIntoArray() const
 {
-    QSqlQuery query(database());
-    if (!query.prepare(QStringLiteral("SELECT Data from Files where Filename = :filename"))) {
-        warn("Fehler beim Lesen der Datei: ", query);
+    QByteArray stored;
+    if (fetch(stored, nullptr, 0, true).size < 0)
         return QByteArray();
-    }
-    query.bindValue(QStringLiteral(":filename"), myEntryName);
-    if (!query.exec() || !query.next())
-        return QByteArray();
-    const QByteArray stored = query.value(0).toByteArray();
     if (myEntryName == documentName())
         return documentContent(stored);
     return stored;
@@ -473,61 +635,86 @@ QByteArray RkMonolithFileEngine::readAllIntoArray() const
 
 void RkMonolithFileEngine::readAll()
 {
-    if (myBuffer.isEmpty())
+    if (!myBuffer.isEmpty())
+        return;
+    if (!myPrefetched.isEmpty())
+        myBuffer.swap(myPrefetched);
+    else
         myBuffer = readAllIntoArray();
 }
 
 bool RkMonolithFileEngine::exists() const
 {
-    QSqlQuery query(database());
-    if (!query.prepare(QStringLiteral("SELECT COUNT(1) from Files where Filename = :filename"))) {
-        warn("Fehler bei Existenzprüfung: ", query);
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return false;
+    RkSqliteStatement& query = lease->statement(RkMonolithConnection::Exists);
+    if (!query.isValid()) {
+        warnPrepare("Fehler bei Existenzprüfung: ", query);
         return false;
     }
-    query.bindValue(QStringLiteral(":filename"), myEntryName);
-    return query.exec() && query.next() && query.value(0).toLongLong() != 0;
+    RkSqliteStatement::Run run(query);
+    query.bindText(1, myEntryName);
+    return query.step() == SQLITE_ROW && query.int64(0) != 0;
 }
 
 bool RkMonolithFileEngine::save(const QString& name, const QByteArray& data)
 {
-    QMutexLocker lock(&DatabaseWriteMutex);
-    QSqlDatabase db = database();
-    // The old row goes only together with the new one: a failed insert keeps it.
-    QSqlQuery transaction(db);
-    if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        warn("Fehler beim Schreiben der Datei: ", transaction);
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return false;
+    std::lock_guard<std::mutex> lock(DatabaseWriteMutex);
+    sqlite3* handle = lease.handle();
+    const auto simple = [&](RkMonolithConnection::Statement which) {
+        RkSqliteStatement& statement = lease->statement(which);
+        RkSqliteStatement::Run run(statement);
+        return statement.step() == SQLITE_DONE;
+    };
+    // The old content goes only together with the new one: a refused write keeps it.
+    if (!simple(RkMonolithConnection::BeginWrite)) {
+        warn("Fehler beim Schreiben der Datei: ", sqlite3_errcode(handle));
         return false;
     }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     bool ok = true;
-    QSqlQuery removal(db);
-    if (!removal.prepare(QStringLiteral("DELETE FROM Files WHERE Filename = :filename"))) {
-        warn("Fehler beim Löschen der Datei: ", removal);
-        ok = false;
-    } else {
-        removal.bindValue(QStringLiteral(":filename"), name);
-        if (!removal.exec()) {
-            warn("Fehler beim Löschen der Datei: ", removal);
+    {
+        RkSqliteStatement& update = lease->statement(RkMonolithConnection::Update);
+        if (!update.isValid()) {
+            warnPrepare("Fehler beim Schreiben der Datei: ", update);
             ok = false;
+        } else {
+            RkSqliteStatement::Run run(update);
+            update.bindBlob(1, data.constData(), data.size());
+            update.bindInt64(2, now);
+            update.bindText(3, name);
+            if (update.step() != SQLITE_DONE) {
+                warn("Fehler beim Schreiben der Datei in die Datenbank: ", sqlite3_errcode(handle));
+                ok = false;
+            }
         }
     }
-    QSqlQuery insert(db);
-    if (ok && !insert.prepare(insertStatement())) {
-        warn("Fehler beim Schreiben der Datei: ", insert);
-        ok = false;
-    } else if (ok) {
-        insert.bindValue(QStringLiteral(":filename"), name);
-        insert.bindValue(QStringLiteral(":data"), data);
-        insert.bindValue(QStringLiteral(":lastModified"), QDateTime::currentMSecsSinceEpoch());
-        if (!insert.exec()) {
-            warn("Fehler beim Schreiben der Datei in die Datenbank: ", insert);
+    if (ok && sqlite3_changes(handle) == 0) {
+        RkSqliteStatement& insert = lease->statement(RkMonolithConnection::Insert);
+        if (!insert.isValid()) {
+            warnPrepare("Fehler beim Schreiben der Datei: ", insert);
             ok = false;
+        } else {
+            RkSqliteStatement::Run run(insert);
+            insert.bindText(1, name);
+            insert.bindBlob(2, data.constData(), data.size());
+            insert.bindInt64(3, now);
+            if (insert.step() != SQLITE_DONE) {
+                warn("Fehler beim Schreiben der Datei in die Datenbank: ", sqlite3_errcode(handle));
+                ok = false;
+            }
         }
     }
-    removal.finish();
-    insert.finish();
-    if (ok && transaction.exec(QStringLiteral("COMMIT")))
+    if (ok && simple(RkMonolithConnection::Commit))
         return true;
-    transaction.exec(QStringLiteral("ROLLBACK"));
+    if (ok)
+        warn("Fehler beim Schreiben der Datei in die Datenbank: ", sqlite3_errcode(handle));
+    if (!sqlite3_get_autocommit(handle))
+        simple(RkMonolithConnection::Rollback);
     return false;
 }
 
@@ -537,26 +724,26 @@ bool RkMonolithFileEngine::writeAsLqf()
     if (!previous.isEmpty())
         save(documentName() + u'~', previous);
 
-    QSqlDatabase db = database();
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return false;
     qint64 rowId = -1;
     {
-        QSqlQuery query(db);
-        if (query.exec(QStringLiteral("SELECT rowid FROM Files WHERE Filename = 'data.lqf'"))) {
-            if (query.next())
-                rowId = query.value(0).toLongLong();
-        } else {
-            warn("Fehler beim Schreiben der lqf Datei: ", query);
-        }
+        RkSqliteStatement& query = lease->statement(RkMonolithConnection::RowId);
+        RkSqliteStatement::Run run(query);
+        const int result = query.step();
+        if (result == SQLITE_ROW)
+            rowId = query.int64(0);
+        else if (result != SQLITE_DONE)
+            warn("Fehler beim Schreiben der lqf Datei: ",
+                 query.isValid() ? sqlite3_errcode(lease.handle()) : query.prepareResult());
     }
     if (rowId < 0)
         return false;
 
-    QMutexLocker lock(&DatabaseWriteMutex);
-    sqlite3* handle = nativeHandle(db);
-    if (!handle)
-        return false;
+    std::lock_guard<std::mutex> lock(DatabaseWriteMutex);
     sqlite3_blob* blob = nullptr;
-    int result = sqlite3_blob_open(handle, "main", "Files", "Data", rowId, 1, &blob);
+    int result = sqlite3_blob_open(lease.handle(), "main", "Files", "Data", rowId, 1, &blob);
     if (result != SQLITE_OK) {
         warn("Fehler beim Schreiben der lqf Datei: ", result);
         sqlite3_blob_close(blob);
@@ -581,35 +768,29 @@ bool RkMonolithFileEngine::writeAsLqf()
 
 void RkMonolithFileEngine::applyAutoVacuum()
 {
-    QSqlDatabase db = database();
-    QSqlQuery query(db);
+    const Lease lease = acquire(databaseName(), myDatabasePath);
+    if (!lease)
+        return;
     bool needed = true;
-    if (query.exec(QStringLiteral("PRAGMA auto_vacuum")) && query.next())
-        needed = query.value(0).toInt() == 0;
-    query.finish();
+    {
+        RkSqliteStatement query(lease.handle(), "PRAGMA auto_vacuum");
+        if (query.step() == SQLITE_ROW)
+            needed = query.int64(0) == 0;
+    }
     if (needed) {
-        execute(db, QStringLiteral("PRAGMA auto_vacuum=1"));
-        execute(db, QStringLiteral("VACUUM"));
+        lease->execute("PRAGMA auto_vacuum=1");
+        lease->execute("VACUUM");
     }
 }
 
 void RkMonolithFileEngine::closeDatabase()
 {
     const QString target = absolutePath(myDatabasePath);
-    QMutexLocker lock(&DatabaseWriteMutex);
-    QWriteLocker write(&HashMutex);
-    const QStringList keys = myDatabases.keys();
-    for (const QString& key : keys) {
-        if (absolutePath(myDatabases.value(key).databaseName()) == target)
-            removeConnection(key);
-    }
+    closeConnections(takeConnections(
+        [&target](const RkMonolithConnection& connection) { return absolutePath(connection.databasePath()) == target; }));
 }
 
 void RkMonolithFileEngine::closeAll()
 {
-    QMutexLocker lock(&DatabaseWriteMutex);
-    QWriteLocker write(&HashMutex);
-    const QStringList keys = myDatabases.keys();
-    for (const QString& key : keys)
-        removeConnection(key);
+    closeConnections(takeConnections([](const RkMonolithConnection&) { return true; }));
 }

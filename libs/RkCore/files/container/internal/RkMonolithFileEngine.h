@@ -10,9 +10,11 @@
 #include "RkCoreExport.h"
 
 // Serves one path inside a single-file project container ("<name>.lqfx/Contents/<entry>")
-// from the container's SQLite database: the entry is read whole on first access and
-// written whole on close. Every thread has its own connection to every container it
-// uses; connections stay open until closeDatabase() or closeAll().
+// from the container's SQLite database: the entry is read whole on first access (a
+// reader that asks for all of it gets it straight into its own memory) and written
+// whole on close, in one transaction. Every thread has its own connection to every
+// container it uses; a connection lives until its thread ends, closeDatabase() or
+// closeAll(), which wait for a statement the thread is running.
 class RKCORE_EXPORT RkMonolithFileEngine : public QAbstractFileEngine
 {
 public:
@@ -55,11 +57,13 @@ public:
     QByteArray readAllIntoArray() const;
     void readAll();
     bool exists() const;
-    // Replaces the entry (delete and insert in one transaction); false on failure.
+    // Replaces the entry's content, or adds the entry, in one transaction; false on failure.
     bool save(const QString& name, const QByteArray& data);
     // Writes the project document into its stored value in place; false when it does not fit.
     bool writeAsLqf();
     void applyAutoVacuum();
+    // Close the connections of every thread (to this container, or all); a
+    // statement that is running finishes first.
     void closeDatabase();
     static void closeAll();
 
@@ -68,6 +72,19 @@ public:
     static const QString& documentName();
 
 private:
+    struct Fetched
+    {
+        qint64 size = -1; // -1: no row
+        bool direct = false; // copied into the caller's memory
+        bool loaded = false; // in the buffer
+    };
+    // Reads the stored value in one read transaction: straight into `direct` when
+    // it fits into `capacity` bytes, else into `into` (large values only when
+    // `loadLarge`).
+    Fetched fetch(QByteArray& into, char* direct, qint64 capacity, bool loadLarge) const;
+    // Opened for reading only: a read may go straight into the reader's memory.
+    bool readsOnly() const;
+
     // Write-only and truncating openings replace the entry: its old content is
     // never loaded into the buffer. All others keep it, also when the first
     // operation is a write or a seek.
@@ -80,4 +97,9 @@ private:
     qint64 myPosition = 0;
     QIODevice::OpenMode myOpenMode = QIODevice::NotOpen;
     bool myLoadedForWriting = false;
+    // The whole entry went straight to the reader; the buffer stays empty.
+    bool myServedWhole = false;
+    // Small entries are fetched with their size, so that asking for the size and
+    // reading take one read of the database.
+    mutable QByteArray myPrefetched;
 };
