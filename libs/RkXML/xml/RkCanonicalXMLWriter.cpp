@@ -128,8 +128,13 @@ void RkCanonicalXMLWriter::startElement(const QDomNode& node)
     // as the element has, they are its names, and each is looked up directly.
     QStringList& known = myKnownNames[tag];
     bool same = known.size() == count;
-    for (qsizetype i = 0; same && i < known.size(); ++i)
-        same = attributes.contains(known.at(i));
+    myValues.clear();
+    for (qsizetype i = 0; same && i < known.size(); ++i) {
+        const QDomNode attribute = attributes.namedItem(known.at(i));
+        same = !attribute.isNull();
+        if (same)
+            myValues.append(attribute.nodeValue());
+    }
     if (!same) {
         QList<std::pair<QString, QString>> sorted;
         sorted.reserve(count);
@@ -151,8 +156,8 @@ void RkCanonicalXMLWriter::startElement(const QDomNode& node)
         }
         return;
     }
-    for (const QString& name : std::as_const(known))
-        writeAttribute(name, attributes.namedItem(name).nodeValue());
+    for (qsizetype i = 0; i < known.size(); ++i)
+        writeAttribute(known.at(i), myValues.at(i));
 }
 
 void RkCanonicalXMLWriter::writeAttribute(const QString& name, const QString& value)

@@ -39,6 +39,7 @@ private:
     QByteArray myBytes;
     // Per element name, the sorted attribute names of the last element of that name.
     QHash<QString, QStringList> myKnownNames;
+    QStringList myValues;
     QByteArray myIndent;
     qsizetype myDepth = 0;
     bool myInStartElement = false;
