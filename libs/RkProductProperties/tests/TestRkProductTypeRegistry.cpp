@@ -5,7 +5,10 @@
 #include <QThread>
 #include <atomic>
 
+#include "RkInitializer.h"
 #include "RkProductCheckerRegistry.h"
+#include "RkProductPropertiesInitializer.h"
+#include "RkProductTypeConfigRegistry.h"
 #include "RkProductTypeConfigRegistryAbstract.h"
 #include "RkProductTypeDescription.h"
 #include "RkProductTypeDescriptionReader.h"
@@ -167,6 +170,24 @@ private Q_SLOTS:
         QVERIFY(!available.contains(RkProductType("CARD1")));
         QCOMPARE(registry.type(), 4);
         QVERIFY(registry.isValidBoxStyle(RkProductType("CARD1"), RkArticleVariants("boxstyle", "x")));
+    }
+
+    // The library's set-up makes the registry of current products the checker
+    // of kind 4: a type without a description is then no longer available.
+    void setupRegistersTheRegistryAsChecker()
+    {
+        const RkProductType unknown("NOPE42");
+        RkProductCheckerRegistry* checkers = RkProductCheckerRegistry::instance();
+        QVERIFY(checkers->isValid(unknown, 4));
+        RkInitializerAbstract* initializer = nullptr;
+        for (RkInitializerAbstract* registered : RkInitializer::instance()->registeredInitializers())
+            if (dynamic_cast<RkProductPropertiesInitializer*>(registered))
+                initializer = registered;
+        QVERIFY(initializer);
+        initializer->setup(0);
+        QVERIFY(!checkers->isValid(unknown, 4));
+        QVERIFY(checkers->isValid(unknown, 1));
+        checkers->unregisterChecker(RkProductTypeConfigRegistry::instance());
     }
 
     void readerWarnsAboutBrokenFiles()
