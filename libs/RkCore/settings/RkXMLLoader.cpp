@@ -92,6 +92,9 @@ QDomDocument RkXMLLoader::parse(const QString& theName, const QString& theConten
     int column = 0;
     if (parseInto(document, theName, theContent, line, column))
         return document;
+    // A refusal before parsing has no place to show.
+    if (line < 1)
+        return QDomDocument();
 
     QString content = theContent;
     content.replace(QLatin1Char('\t'), QLatin1Char(' '));

@@ -97,6 +97,7 @@ private Q_SLOTS:
         QDomDocument holder;
         QDomElement element = holder.createElement("image");
         holder.appendChild(element);
+        element.appendChild(holder.createElement("cssSheetTitleIdMap"));
         QDomElement svgDocument = holder.createElement("svgDocument");
         element.appendChild(svgDocument);
         svgDocument.appendChild(holder.createTextNode(QString::fromUtf8(nested(100000, "svg"))));
