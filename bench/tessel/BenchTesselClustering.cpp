@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +58,27 @@ static void BM_TesselEventClustering(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TesselEventClustering)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+
+// The floor of any clustering: sort the photos by time and cut where two
+// consecutive photos lie more than an hour apart.
+static void BM_TesselEventClusteringBaseline(benchmark::State& state)
+{
+    const std::vector<MediaItemPtr> items = library(state.range(0));
+    for (auto _ : state) {
+        std::vector<MediaItemPtr> sorted = items;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const MediaItemPtr& a, const MediaItemPtr& b) { return a->timestamp() < b->timestamp(); });
+        std::vector<std::vector<MediaItemPtr>> groups;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            if (i == 0 || sorted[i]->timestamp() - sorted[i - 1]->timestamp() > 3600000)
+                groups.emplace_back();
+            groups.back().push_back(sorted[i]);
+        }
+        benchmark::DoNotOptimize(groups);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TesselEventClusteringBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 static void BM_TesselMomentClustering(benchmark::State& state)
 {

@@ -15,7 +15,12 @@ constexpr double theMillisecondsPerHour = 3600000.0;
 
 CoordinateTable GPSOutlierDetector::filterOutliers(const std::vector<data::MediaItemPtr>& items) const
 {
-    const std::vector<data::MediaItemPtr> sorted = data::sortedByTime(items);
+    // Lists in order already, as the clusterers pass them, are used as they are.
+    const bool inOrder = std::is_sorted(items.begin(), items.end(), [](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
+        return a->timestamp() < b->timestamp();
+    });
+    const std::vector<data::MediaItemPtr> sortedCopy = inOrder ? std::vector<data::MediaItemPtr>() : data::sortedByTime(items);
+    const std::vector<data::MediaItemPtr>& sorted = inOrder ? items : sortedCopy;
     CoordinateTable table;
     table.reserve(sorted.size());
     for (const data::MediaItemPtr& item : sorted)

@@ -26,14 +26,23 @@ std::vector<data::Moment> MomentClusterer::cluster(const std::vector<data::Media
     const double locatedReference = internal::distancemetrics::WeightedDistanceModel::combine(
         timeReference, model.distanceDistribution().cdf(theReferenceDistance));
 
-    const auto distance = [&model](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
-        return model.distance(*a, *b);
+    // The photos are cut by their places in the sorted list, each with its
+    // coordinate looked up once.
+    std::vector<size_t> places(sorted.size());
+    std::vector<const data::Coordinate*> coordinates(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        places[i] = i;
+        coordinates[i] = model.coordinateOf(*sorted[i]);
+    }
+    const auto distance = [&](size_t a, size_t b) {
+        return model.distance(*sorted[a], coordinates[a], *sorted[b], coordinates[b]);
     };
-    const auto isBreak = [&](double d, std::span<const double> window, const data::MediaItemPtr& a,
-                             const data::MediaItemPtr& b) {
-        if (std::llabs(b->timestamp() - a->timestamp()) > theMaxGap)
+    const auto isBreak = [&](double d, std::span<const double> window, size_t i, size_t j) {
+        const data::MediaItem& a = *sorted[i];
+        const data::MediaItem& b = *sorted[j];
+        if (std::llabs(b.timestamp() - a.timestamp()) > theMaxGap)
             return true;
-        const double reference = a->coordinate() && b->coordinate() ? locatedReference : timeReference;
+        const double reference = a.coordinate() && b.coordinate() ? locatedReference : timeReference;
         double sum = 0.0;
         for (double w : window)
             sum += w;
@@ -41,8 +50,13 @@ std::vector<data::Moment> MomentClusterer::cluster(const std::vector<data::Media
         return d >= mean + reference;
     };
     std::vector<data::Moment> moments;
-    for (std::vector<data::MediaItemPtr>& group : util::internal::splitAtBreaks(sorted, theHalfWindow, distance, isBreak))
-        moments.push_back(data::Moment::fromMediaItems(std::move(group)));
+    for (const std::vector<size_t>& group : util::internal::splitAtBreaks(places, theHalfWindow, distance, isBreak)) {
+        std::vector<data::MediaItemPtr> members;
+        members.reserve(group.size());
+        for (size_t i : group)
+            members.push_back(sorted[i]);
+        moments.push_back(data::Moment::fromMediaItems(std::move(members)));
+    }
     return moments;
 }
 

@@ -59,7 +59,13 @@ double distanceRate(const std::vector<data::MediaItemPtr>& sorted)
 WeightedDistanceModel::WeightedDistanceModel(const std::vector<data::MediaItemPtr>& items)
     : myTimeDistribution(NAN), myDistanceDistribution(NAN)
 {
-    const std::vector<data::MediaItemPtr> sorted = data::sortedByTimeAndId(items);
+    const bool inOrder = std::is_sorted(items.begin(), items.end(), [](const data::MediaItemPtr& a, const data::MediaItemPtr& b) {
+        if (a->timestamp() != b->timestamp())
+            return a->timestamp() < b->timestamp();
+        return a->id() < b->id();
+    });
+    const std::vector<data::MediaItemPtr> sortedCopy = inOrder ? std::vector<data::MediaItemPtr>() : data::sortedByTimeAndId(items);
+    const std::vector<data::MediaItemPtr>& sorted = inOrder ? items : sortedCopy;
     myTimeDistribution = math::ExponentialDistribution(timeRate(sorted));
     myCoordinates = geo::GPSOutlierDetector(theMaxSpeed).filterOutliers(sorted);
     myDistanceDistribution = math::ExponentialDistribution(distanceRate(sorted));
@@ -74,19 +80,24 @@ double WeightedDistanceModel::combine(double timeScore, double spaceScore)
 
 double WeightedDistanceModel::distance(const data::MediaItem& a, const data::MediaItem& b) const
 {
+    const data::Coordinate* ca = coordinateOf(a);
+    return distance(a, ca, b, ca ? coordinateOf(b) : nullptr);
+}
+
+const data::Coordinate* WeightedDistanceModel::coordinateOf(const data::MediaItem& item) const
+{
+    const auto found = myCoordinates.find(item.id().value());
+    return found == myCoordinates.end() || !found->second ? nullptr : &*found->second;
+}
+
+double WeightedDistanceModel::distance(const data::MediaItem& a, const data::Coordinate* ca, const data::MediaItem& b,
+                                       const data::Coordinate* cb) const
+{
     const double dt = std::fabs(static_cast<double>(b.timestamp() - a.timestamp())) / theMillisecondsPerSecond;
     const double t = myTimeDistribution.cdf(dt);
-    const auto lookUp = [this](const data::MediaItem& item) -> const std::optional<data::Coordinate>* {
-        const auto found = myCoordinates.find(item.id().value());
-        return found == myCoordinates.end() || !found->second ? nullptr : &found->second;
-    };
-    const std::optional<data::Coordinate>* ca = lookUp(a);
-    if (!ca)
+    if (!ca || !cb)
         return t;
-    const std::optional<data::Coordinate>* cb = lookUp(b);
-    if (!cb)
-        return t;
-    const double d = geo::haversineDistance(**ca, **cb);
+    const double d = geo::haversineDistance(*ca, *cb);
     const double s = myDistanceDistribution.cdf(d);
     return combine(t, s);
 }

@@ -20,6 +20,11 @@ public:
     const math::ExponentialDistribution& distanceDistribution() const { return myDistanceDistribution; }
     // Symmetric; NaN when a needed rate is NaN.
     double distance(const data::MediaItem& a, const data::MediaItem& b) const;
+    // The coordinate the model holds for the item: none without one or for an outlier.
+    const data::Coordinate* coordinateOf(const data::MediaItem& item) const;
+    // As distance(a, b), with the coordinates looked up once beforehand by coordinateOf.
+    double distance(const data::MediaItem& a, const data::Coordinate* ca, const data::MediaItem& b,
+                    const data::Coordinate* cb) const;
 
     // The weights of the smaller and the larger of the time and space scores.
     static double combine(double timeScore, double spaceScore);

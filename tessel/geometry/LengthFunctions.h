@@ -1,10 +1,7 @@
 #pragma once
 
 #include "TesselExport.h"
-#include "geometry/Dots.h"
-#include "geometry/Inches.h"
-#include "geometry/Millimeters.h"
-#include "geometry/TenthMillimeters.h"
+#include "geometry/UnitLength.h"
 
 // Creation functions of the geometry package; none of them validates.
 namespace tessel::geometry {

@@ -1,9 +1,6 @@
 #include "geometry/MeasurementUnit.h"
 
-#include "geometry/Dots.h"
-#include "geometry/Inches.h"
-#include "geometry/Millimeters.h"
-#include "geometry/TenthMillimeters.h"
+#include "geometry/UnitLength.h"
 
 namespace tessel::geometry {
 

@@ -52,26 +52,41 @@ bool isHexId(const std::string& text)
         && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
-// Every input item in exactly one event and one of its moments; identifiers content-derived.
-void checkPartition(const std::vector<MediaItemPtr>& items, const std::vector<Event>& events)
+// Every input item in exactly one event and one of its moments; identifiers
+// content-derived. What is wrong, or nothing.
+QString partitionFault(const std::vector<MediaItemPtr>& items, const std::vector<Event>& events)
 {
     std::multiset<std::string> seen;
     for (const Event& event : events) {
-        QVERIFY(isHexId(event.id().value()));
+        if (!isHexId(event.id().value()))
+            return "event id " + q(event.id().value()) + " is not a SHA-256 text";
         std::vector<MediaId> ids;
         for (const Moment& moment : event.moments())
             for (const auto& item : moment.mediaItems()) {
                 seen.insert(item->id().value());
                 ids.push_back(item->id());
             }
-        QVERIFY(event.id() == EventId::fromMediaIds(ids));
-        QCOMPARE(event.mediaItems().size(), ids.size());
+        if (!(event.id() == EventId::fromMediaIds(ids)))
+            return "event id " + q(event.id().value()) + " is not made of its photos";
+        if (event.mediaItems().size() != ids.size())
+            return QString("event %1 holds %2 photos, its moments %3")
+                .arg(q(event.id().value()))
+                .arg(event.mediaItems().size())
+                .arg(ids.size());
     }
     std::multiset<std::string> expected;
     for (const auto& item : items)
         expected.insert(item->id().value());
-    QVERIFY(seen == expected);
+    if (seen != expected)
+        return QString("%1 photos in, %2 in the moments").arg(expected.size()).arg(seen.size());
+    return QString();
 }
+
+#define CHECK_PARTITION(items, events)                                                                       \
+    do {                                                                                                     \
+        const QString fault = partitionFault(items, events);                                                 \
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));                                                        \
+    } while (false)
 
 } // namespace
 
@@ -132,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(EventClusterer().cluster(near).size(), size_t(1));
         const auto apart = EventClusterer().cluster(far);
         QCOMPARE(apart.size(), size_t(2));
-        checkPartition(far, apart);
+        CHECK_PARTITION(far, apart);
     }
 
     void homeSeparatesOutings()
@@ -161,7 +176,7 @@ private Q_SLOTS:
         const auto after = outing("home-after", june1 + 10 * day + 18 * hour, munich, 6);
         items.insert(items.end(), after.begin(), after.end());
         const auto events = EventClusterer().cluster(items, munich);
-        checkPartition(items, events);
+        CHECK_PARTITION(items, events);
         QCOMPARE(events.size(), size_t(3));
         QCOMPARE(events[1].mediaItems().size(), size_t(7 * 3 * 6));
         QVERIFY(events[1].mediaItems().front()->id() == MediaId("rome1-0-0"));
@@ -179,7 +194,7 @@ private Q_SLOTS:
         const auto b = outing("b", start + 84 * minute, eastOf(home, 10.0), 3);
         const auto items = join({p, z, a, b});
         const auto events = EventClusterer().cluster(items, home);
-        checkPartition(items, events);
+        CHECK_PARTITION(items, events);
         QCOMPARE(events.size(), size_t(2));
         QCOMPARE(events[0].mediaItems().size(), size_t(9));
         QVERIFY(events[1].mediaItems().front()->id() == MediaId("z-0"));
@@ -251,9 +266,9 @@ private Q_SLOTS:
             }
         }
         const auto events = EventClusterer().cluster(items, home);
-        checkPartition(items, events);
+        CHECK_PARTITION(items, events);
         const auto withoutHome = EventClusterer().cluster(items);
-        checkPartition(items, withoutHome);
+        CHECK_PARTITION(items, withoutHome);
         QVERIFY(events.size() > 20);
 
         // each holiday, the fortnight in Lisbon and the week in South Tyrol, is one event of all its photos
@@ -295,7 +310,7 @@ private Q_SLOTS:
                 t = part.back()->timestamp();
             }
             const std::optional<Coordinate> home = seed % 2 ? std::optional(places[0]) : std::nullopt;
-            checkPartition(items, EventClusterer().cluster(items, home));
+            CHECK_PARTITION(items, EventClusterer().cluster(items, home));
         }
     }
 };

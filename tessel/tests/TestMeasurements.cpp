@@ -4,12 +4,9 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "geometry/Dots.h"
-#include "geometry/Inches.h"
+#include "geometry/UnitLength.h"
 #include "geometry/LengthFunctions.h"
 #include "geometry/Measurement.h"
-#include "geometry/Millimeters.h"
-#include "geometry/TenthMillimeters.h"
 
 using namespace tessel::geometry;
 using namespace tesseltest;

@@ -8,9 +8,11 @@
 #include "data/quality/BlockResultsSerializer.h"
 #include "geometry/OffsetSerializer.h"
 #include "geometry/SizeSerializer.h"
+#include "util/JsonRecord.h"
 
 using namespace tessel::data;
 using namespace tessel::geometry;
+using tessel::util::internal::JsonRecord;
 using namespace tesseltest;
 
 class TestRecordSerializers : public QObject
@@ -70,6 +72,58 @@ private Q_SLOTS:
                          .startsWith("MissingField: Field '" + QString(member)),
                      qPrintable(lacking));
         }
+    }
+
+    // Nested records are read and written by recursion: a document nested
+    // far deeper than any record of the engine is refused with a clear
+    // failure instead of running out of stack.
+    void nestingDepth_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one") << 1 << true;
+        QTest::newRow("at the limit") << JsonRecord::maxDepth << true;
+        QTest::newRow("one beyond") << JsonRecord::maxDepth + 1 << false;
+        QTest::newRow("twenty thousand") << 20000 << false;
+        QTest::newRow("a million") << 1000000 << false;
+    }
+
+    void nestingDepth()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, accepted);
+        std::string text;
+        for (int i = 1; i < depth; ++i)
+            text += R"({"a":1,"r":)";
+        text += R"({"a":1})";
+        text += std::string(static_cast<size_t>(depth - 1), '}');
+
+        const QString failure = failureOf([&] {
+            const JsonRecord read = JsonRecord::parse(text);
+            QCOMPARE(read.toText(), text);
+        });
+        if (accepted)
+            QCOMPARE(failure, QString("no failure"));
+        else
+            QVERIFY2(failure.startsWith("InvalidArgument: Records nested deeper than 100 levels"), qPrintable(failure.left(200)));
+
+        // Built in memory, the same depth is refused when the record is added.
+        const QString built = failureOf([&] {
+            JsonRecord record;
+            record.addNumber("a", "1");
+            for (int i = 1; i < std::min(depth, 1000); ++i) {
+                JsonRecord outer;
+                outer.addNumber("a", "1");
+                outer.addRecord("r", record);
+                record = outer;
+            }
+            if (depth <= 1000)
+                QCOMPARE(record.toText(), text);
+        });
+        if (accepted)
+            QCOMPARE(built, QString("no failure"));
+        else
+            QVERIFY2(built.startsWith("InvalidArgument: Records nested deeper than 100 levels"), qPrintable(built));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +53,12 @@ public:
         throw tessel::internal::InvalidArgument("Malformed record at offset " + std::to_string(myPosition));
     }
 
+    [[noreturn]] void failTooDeep() const
+    {
+        throw tessel::internal::InvalidArgument("Records nested deeper than " + std::to_string(JsonRecord::maxDepth)
+                                                + " levels at offset " + std::to_string(myPosition));
+    }
+
     std::string name()
     {
         if (!take('"'))
@@ -94,11 +101,13 @@ private:
     size_t myPosition = 0;
 };
 
-JsonRecord readRecord(Reader& reader)
+JsonRecord readRecord(Reader& reader, int depth)
 {
     JsonRecord record;
     if (!reader.take('{'))
         reader.fail();
+    if (depth > JsonRecord::maxDepth)
+        reader.failTooDeep();
     if (reader.take('}'))
         return record;
     do {
@@ -106,7 +115,7 @@ JsonRecord readRecord(Reader& reader)
         if (!reader.take(':'))
             reader.fail();
         if (reader.peek('{')) {
-            record.addRecord(name, readRecord(reader));
+            record.addRecord(name, readRecord(reader, depth + 1));
         } else {
             const std::string scalar = reader.scalar();
             if (scalar == "true" || scalar == "false")
@@ -134,6 +143,9 @@ void JsonRecord::addBoolean(const std::string& name, bool value)
 
 void JsonRecord::addRecord(const std::string& name, const JsonRecord& record)
 {
+    if (record.myDepth + 1 > maxDepth)
+        throw tessel::internal::InvalidArgument("Records nested deeper than " + std::to_string(maxDepth) + " levels");
+    myDepth = std::max(myDepth, record.myDepth + 1);
     myMembers.push_back(Member{name, {}, std::make_shared<JsonRecord>(record)});
 }
 
@@ -152,7 +164,7 @@ std::string JsonRecord::toText() const
 JsonRecord JsonRecord::parse(const std::string& text)
 {
     Reader reader(text);
-    JsonRecord record = readRecord(reader);
+    JsonRecord record = readRecord(reader, 1);
     if (!reader.atEnd())
         reader.fail();
     return record;

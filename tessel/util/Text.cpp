@@ -121,6 +121,10 @@ int compareUtf16(std::string_view a, std::string_view b)
 
 bool isBlank(std::string_view utf8)
 {
+    // ASCII text, identifiers above all, needs no decoding.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::all_of(utf8.begin(), utf8.end(),
+                           [](char c) { return isWhiteSpace(static_cast<char32_t>(static_cast<unsigned char>(c))); });
     const std::vector<char32_t> points = codePoints(utf8);
     return std::all_of(points.begin(), points.end(), isWhiteSpace);
 }

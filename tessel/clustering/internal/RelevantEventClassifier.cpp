@@ -21,14 +21,21 @@ std::vector<std::vector<data::MediaItemPtr>> RelevantEventClassifier::clusterByT
 
 bool RelevantEventClassifier::classify(const std::vector<data::MediaItemPtr>& items) const
 {
-    std::vector<data::MediaItemPtr> qualifying;
+    // Only the number of bursts matters: their times are enough, and photos
+    // taken at the same instant never start a burst, whatever their order.
+    std::vector<int64_t> times;
     for (const data::MediaItemPtr& item : items)
         if ((data::effectiveWidth(*item) > minimumExtent || data::effectiveHeight(*item) > minimumExtent)
             && !item->screenshot())
-            qualifying.push_back(item);
-    if (qualifying.size() < static_cast<size_t>(minimumCount))
+            times.push_back(item->timestamp());
+    if (times.size() < static_cast<size_t>(minimumCount))
         return false;
-    return clusterByTimeInterval(qualifying).size() >= static_cast<size_t>(minimumCount);
+    std::sort(times.begin(), times.end());
+    size_t bursts = 1;
+    for (size_t i = 1; i < times.size(); ++i)
+        if (times[i] - times[i - 1] > burstInterval)
+            ++bursts;
+    return bursts >= static_cast<size_t>(minimumCount);
 }
 
 } // namespace tessel::clustering::internal

@@ -57,20 +57,24 @@ bool anyHasCoordinate(const std::vector<MediaItemPtr>& items)
 
 std::vector<MediaItemPtr> sortedByTime(const std::vector<MediaItemPtr>& items)
 {
+    const auto earlier = [](const MediaItemPtr& a, const MediaItemPtr& b) { return a->timestamp() < b->timestamp(); };
     std::vector<MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const MediaItemPtr& a, const MediaItemPtr& b) { return a->timestamp() < b->timestamp(); });
+    // Callers often pass lists in order already; a stable sort would keep them as they are.
+    if (!std::is_sorted(sorted.begin(), sorted.end(), earlier))
+        std::stable_sort(sorted.begin(), sorted.end(), earlier);
     return sorted;
 }
 
 std::vector<MediaItemPtr> sortedByTimeAndId(const std::vector<MediaItemPtr>& items)
 {
-    std::vector<MediaItemPtr> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const MediaItemPtr& a, const MediaItemPtr& b) {
+    const auto earlier = [](const MediaItemPtr& a, const MediaItemPtr& b) {
         if (a->timestamp() != b->timestamp())
             return a->timestamp() < b->timestamp();
         return a->id() < b->id();
-    });
+    };
+    std::vector<MediaItemPtr> sorted = items;
+    if (!std::is_sorted(sorted.begin(), sorted.end(), earlier))
+        std::stable_sort(sorted.begin(), sorted.end(), earlier);
     return sorted;
 }
 

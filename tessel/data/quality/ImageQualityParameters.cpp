@@ -30,58 +30,57 @@ ImageQualityParameters::ImageQualityParameters(double sharpness, double noise, d
 {
 }
 
+template <typename T>
+ImageQualityParameters ImageQualityParameters::with(T ImageQualityParameters::*field, const T& value) const
+{
+    ImageQualityParameters copy = *this;
+    copy.*field = value;
+    return copy;
+}
+
 ImageQualityParameters ImageQualityParameters::withSharpness(double value) const
 {
-    return ImageQualityParameters(value, myNoise, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::mySharpness, value);
 }
 
 ImageQualityParameters ImageQualityParameters::withNoise(double value) const
 {
-    return ImageQualityParameters(mySharpness, value, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myNoise, value);
 }
 
 ImageQualityParameters ImageQualityParameters::withTexture(double value) const
 {
-    return ImageQualityParameters(mySharpness, myNoise, value, myResolution, myJpeg, myStructThr, myIsGraphic,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myTexture, value);
 }
 
 ImageQualityParameters ImageQualityParameters::withResolution(double value) const
 {
-    return ImageQualityParameters(mySharpness, myNoise, myTexture, value, myJpeg, myStructThr, myIsGraphic,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myResolution, value);
 }
 
 ImageQualityParameters ImageQualityParameters::withJpeg(double value) const
 {
-    return ImageQualityParameters(mySharpness, myNoise, myTexture, myResolution, value, myStructThr, myIsGraphic,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myJpeg, value);
 }
 
 ImageQualityParameters ImageQualityParameters::withStructThr(double value) const
 {
-    return ImageQualityParameters(mySharpness, myNoise, myTexture, myResolution, myJpeg, value, myIsGraphic,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myStructThr, value);
 }
 
 ImageQualityParameters ImageQualityParameters::withIsGraphic(bool value) const
 {
-    return ImageQualityParameters(mySharpness, myNoise, myTexture, myResolution, myJpeg, myStructThr, value,
-        myHighLumBlockResults, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myIsGraphic, value);
 }
 
-ImageQualityParameters ImageQualityParameters::withHighLumBlockResults(const std::vector<BlockResults>& value) const
+ImageQualityParameters ImageQualityParameters::withHighLumBlockResults(const std::vector<BlockResults>&value) const
 {
-    return ImageQualityParameters(
-        mySharpness, myNoise, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic, value, myLowLumBlockResults);
+    return with(&ImageQualityParameters::myHighLumBlockResults, value);
 }
 
-ImageQualityParameters ImageQualityParameters::withLowLumBlockResults(const std::vector<BlockResults>& value) const
+ImageQualityParameters ImageQualityParameters::withLowLumBlockResults(const std::vector<BlockResults>&value) const
 {
-    return ImageQualityParameters(
-        mySharpness, myNoise, myTexture, myResolution, myJpeg, myStructThr, myIsGraphic, myHighLumBlockResults, value);
+    return with(&ImageQualityParameters::myLowLumBlockResults, value);
 }
 
 bool ImageQualityParameters::operator==(const ImageQualityParameters& other) const

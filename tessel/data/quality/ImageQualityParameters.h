@@ -53,6 +53,10 @@ public:
     std::string toString() const;
 
 private:
+    // This record with one field replaced.
+    template <typename T>
+    ImageQualityParameters with(T ImageQualityParameters::*field, const T& value) const;
+
     double mySharpness;
     double myNoise;
     double myTexture;

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "data/vision/ProbabilityVector.h"
+#include "data/vision/LabelledProbabilityVector.h"
 
 namespace tessel::data {
 
-// The probabilities of the 25 image categories, in the order of the network's output.
-class TESSEL_EXPORT Categories : public ProbabilityVector
+// The 25 image categories, in the order of the network's output.
+struct CategoryLabelSet
 {
-public:
     enum class Labels
     {
         Abstract = 0,
@@ -41,26 +36,18 @@ public:
         Winter = 24
     };
     static constexpr int labelCount = 25;
-
-    explicit Categories(const std::vector<float>& values);
-
-    // The entry name, for example "Abstract".
-    static std::string name(Labels label);
-    // The display text, for example "Winter landscape".
-    static std::string label(Labels label);
-    // All labels in declared order.
-    static std::vector<Labels> labels();
-    // Label to probability for each given value, in label order.
-    std::map<Labels, float> values() const;
-    // The very list passed to the constructor.
-    const std::vector<float>& inputValues() const { return myInputValues; }
-
-    std::vector<std::string> labelNames() const override;
-
-protected:
-    std::string entryName(int position) const override;
-private:
-    std::vector<float> myInputValues;
+    static constexpr const char* names[] = {
+        "Abstract", "Animals", "Baby", "BeachVacation", "Birthday", "Camping", "Car", "Children", "Christmas",
+        "CityBreak", "Crowd", "Easter", "Food", "Indoor", "Instrument", "Marina", "Mountains", "Nature",
+        "OldCivilisations", "People", "Plane", "Plants", "Sport", "Wedding", "Winter"};
+    static constexpr const char* texts[] = {
+        "Abstract", "Animals", "Baby", "Beach Vacation", "Birthday", "Camping", "Car", "Children", "Christmas",
+        "Citybreak", "Crowd", "Easter", "Food", "Indoor", "Instrument", "Marina", "Mountains", "Nature",
+        "Old civilisations", "People", "Plane", "Plants", "Sport", "Wedding", "Winter landscape"};
 };
+
+extern template class TESSEL_EXPORT LabelledProbabilityVector<CategoryLabelSet>;
+// The probabilities of the image categories.
+using Categories = LabelledProbabilityVector<CategoryLabelSet>;
 
 } // namespace tessel::data

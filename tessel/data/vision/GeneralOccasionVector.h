@@ -1,17 +1,12 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
-#include "data/vision/ProbabilityVector.h"
+#include "data/vision/LabelledProbabilityVector.h"
 
 namespace tessel::data {
 
-// The probabilities of the four occasion kinds, in the order of the network's output.
-class TESSEL_EXPORT GeneralOccasionVector : public ProbabilityVector
+// The four occasion kinds, in the order of the network's output.
+struct GeneralOccasionLabelSet
 {
-public:
     enum class Labels
     {
         Family = 0,
@@ -20,23 +15,12 @@ public:
         Travel = 3
     };
     static constexpr int labelCount = 4;
-
-    explicit GeneralOccasionVector(const std::vector<float>& values);
-
-    // The entry name, for example "Family".
-    static std::string name(Labels label);
-    // The display text, for example "Travel".
-    static std::string label(Labels label);
-    // All labels in declared order.
-    static std::vector<Labels> labels();
-    // Label to probability for each given value, in label order.
-    std::map<Labels, float> values() const;
-
-    std::vector<std::string> labelNames() const override;
-
-protected:
-    std::string entryName(int position) const override;
-
+    static constexpr const char* names[] = {"Family", "FreeTime", "General", "Travel"};
+    static constexpr const char* texts[] = {"Family", "Free time", "General", "Travel"};
 };
+
+extern template class TESSEL_EXPORT LabelledProbabilityVector<GeneralOccasionLabelSet>;
+// The probabilities of the occasion kinds.
+using GeneralOccasionVector = LabelledProbabilityVector<GeneralOccasionLabelSet>;
 
 } // namespace tessel::data
