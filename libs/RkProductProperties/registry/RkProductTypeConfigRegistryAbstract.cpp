@@ -11,9 +11,13 @@ RkProductTypeConfigRegistryAbstract::RkProductTypeConfigRegistryAbstract()
 {
 }
 
-// A registry lives to the end of the process; its descriptions are handed out
-// as plain pointers and are left to the end of the process with it.
-RkProductTypeConfigRegistryAbstract::~RkProductTypeConfigRegistryAbstract() = default;
+// The descriptions handed out as plain pointers live exactly as long as their
+// registry.
+RkProductTypeConfigRegistryAbstract::~RkProductTypeConfigRegistryAbstract()
+{
+    qDeleteAll(*myDescriptions);
+    delete myVoidDescription;
+}
 
 std::shared_ptr<const RkProductTypeConfigRegistryAbstract::DescriptionMap>
 RkProductTypeConfigRegistryAbstract::descriptions() const
