@@ -107,9 +107,9 @@ bool RkMonolithConnection::open(bool autoVacuum)
         execute("CREATE TABLE Files(Filename TEXT PRIMARY KEY,Data BLOB,LastModified INTEGER)");
         QByteArray placeholder(placeholderSize, char(0xFB));
         placeholder[0] = '\0';
+        const QString name = QStringLiteral("data.lqf");
         RkSqliteStatement& insert = statement(Insert);
         RkSqliteStatement::Run run(insert);
-        const QString name = QStringLiteral("data.lqf");
         insert.bindText(1, name);
         insert.bindBlob(2, placeholder.constData(), placeholder.size());
         insert.bindInt64(3, 0);

@@ -225,9 +225,10 @@ QByteArray RkMonolithFileEngine::documentContent(const QByteArray& stored)
 
 QString RkMonolithFileEngine::databaseName() const
 {
-    return QStringLiteral("%1-%2").arg(
-        QString::number(quintptr(QThread::currentThreadId()), 16),
-        QString::fromLatin1(myDatabasePath.toUtf8().toBase64()));
+    // The container's part is the same for every operation of this engine.
+    if (myKeySuffix.isEmpty())
+        myKeySuffix = u'-' + QString::fromLatin1(myDatabasePath.toUtf8().toBase64());
+    return QString::number(quintptr(QThread::currentThreadId()), 16) + myKeySuffix;
 }
 
 QSqlDatabase RkMonolithFileEngine::database() const

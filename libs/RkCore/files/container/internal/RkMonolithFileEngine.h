@@ -102,4 +102,6 @@ private:
     // Small entries are fetched with their size, so that asking for the size and
     // reading take one read of the database.
     mutable QByteArray myPrefetched;
+    // "-" and the container's part of the connection key.
+    mutable QString myKeySuffix;
 };
