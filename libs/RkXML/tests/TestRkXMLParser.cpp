@@ -230,8 +230,14 @@ private Q_SLOTS:
             << "<e left='2147483000' width='1000' top='0' height='1'/>" << true << QRect();
         QTest::newRow("vertical far edge beyond the range")
             << "<e left='0' width='1' top='-2147483648' height='0'/>" << true << QRect();
-        QTest::newRow("largest that fits") << "<e left='2147483000' width='648' top='-2147483648' height='1'/>"
-                                           << true << QRect(2147483000, -2147483647 - 1, 648, 1);
+        QTest::newRow("far edge at the largest int")
+            << "<e left='2147483000' width='648' top='0' height='1'/>" << true << QRect();
+        QTest::newRow("top at the smallest int") << "<e left='0' width='1' top='-2147483648' height='1'/>" << true
+                                                 << QRect();
+        QTest::newRow("largest that fits") << "<e left='2147483000' width='647' top='-2147483647' height='1'/>"
+                                           << true << QRect(2147483000, -2147483647, 647, 1);
+        QTest::newRow("smallest width") << "<e left='5' width='-2147483647' top='0' height='1'/>" << true
+                                        << QRect(5, 0, -2147483647, 1).normalized();
     }
     void segmentsOutsideTheIntRange()
     {

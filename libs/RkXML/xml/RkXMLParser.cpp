@@ -544,9 +544,14 @@ QRect RkXMLParser::readRect(const QDomNamedNodeMap& map)
     if (!readSegment(map, myLeftNames, myCenterXNames, myRightNames, myWidthNames, x, width)
         || !readSegment(map, myTopNames, myCenterYNames, myBottomNames, myHeightNames, y, height))
         return QRect();
-    // A rectangle keeps its far edges in ints as well; one reaching beyond them is
-    // as unreadable as a missing one.
-    if (!fitsInt(qint64(x) + width - 1) || !fitsInt(qint64(y) + height - 1))
+    // A rectangle keeps its far edges in ints as well, worked out as start plus length
+    // less one in whatever order: a rectangle that touches the ends of the range is as
+    // unreadable as a missing one.
+    auto edgesFit = [](qint64 start, qint64 length) {
+        return fitsInt(start - 1) && fitsInt(start + length) && fitsInt(start + length - 1)
+               && fitsInt(length - 1);
+    };
+    if (!edgesFit(x, width) || !edgesFit(y, height))
         return QRect();
     return QRect(x, y, width, height).normalized();
 }
