@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "TesselExport.h"
+
+// The small enumerations of the layout data model with their entry names.
+namespace tessel::layout::composition::data {
+
+enum class LayoutPosition { TOP, TOP_LEFT, TOP_RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, RIGHT, CENTER };
+enum class ScaleMode { ASPECT_FILL, ASPECT_FILL_CONTENT_AWARE };
+enum class TextPosition { LEFT, RIGHT };
+enum class Axis { HORIZONTAL, VERTICAL };
+enum class HeadlinePosition { ABOVE, BELOW };
+enum class ImageCaptionPosition { ABOVE, BELOW, OVERLAY_TOP, OVERLAY_BOTTOM };
+
+TESSEL_EXPORT std::string toString(LayoutPosition value);
+TESSEL_EXPORT std::string toString(ScaleMode value);
+TESSEL_EXPORT std::string toString(TextPosition value);
+TESSEL_EXPORT std::string toString(Axis value);
+TESSEL_EXPORT std::string toString(HeadlinePosition value);
+TESSEL_EXPORT std::string toString(ImageCaptionPosition value);
+
+} // namespace tessel::layout::composition::data
