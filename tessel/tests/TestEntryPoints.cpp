@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "OpenCVHostFixture.h"
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "base/InvalidArgument.h"
@@ -11,6 +12,8 @@
 #include "entries/DistributionEntries.h"
 #include "entries/OccasionEntries.h"
 #include "entries/UtilityEntries.h"
+#include "entries/BackgroundEntries.h"
+#include "entries/VisionEntries.h"
 
 using namespace tessel::entries;
 using tessel::data::Coordinate;
@@ -120,6 +123,28 @@ private Q_SLOTS:
         tessel::internal::clearLastException();
         QVERIFY(saliencyMapSize(oblong) == tessel::geometry::Size(4, 2));
         QVERIFY(!salientBoundingRect(oblong));
+    }
+
+    void hostTablesAndBackgrounds()
+    {
+        registerPlatformImageFunctions(nullptr);
+        const auto loose = createPlatformImage(nullptr);
+        QCOMPARE(failureOf([&] { loose->width(); }), QString("InvalidArgument: Required value was null."));
+        tesselhost::installHostTables();
+        const auto photo = tesselhost::makeImage(2, 1, {0xFF364D78u, 0xFF364D78u});
+        const auto suggestions = createBackgroundColorSuggestions(
+            {createColorData(21, {54, 77, 120}, 100, "single", 0.34f, 0.38f, 219.1f),
+             createColorData(22, {200, 30, 30}, 100, "single", 0.45f, 0.74f, 0.0f)});
+        const auto answer = tessel::entries::extractPaletteSafety(
+            *suggestions, {photo},
+            {createPaletteConstraints(tessel::background::data::colorpalette::PaletteType::RGB, 2, 0, 1, 0, 1)},
+            std::nullopt);
+        QVERIFY(answer);
+        QCOMPARE(answer->size(), size_t(1));
+        QCOMPARE(answer->front().designElementId(), 21);
+        QVERIFY(suggestionsAreSimilar(*suggestions, *answer, *answer));
+        QCOMPARE(nativeImage(*photo), photo->nativeImage());
+        photo->close();
     }
 
     void occasionClassification()
