@@ -1,0 +1,265 @@
+#include "layout/composition/bric/BricNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/InvalidState.h"
+#include "util/Hashing.h"
+#include "util/NumberText.h"
+
+namespace tessel::layout::composition::bric {
+
+using namespace util::internal;
+using tessel::internal::InvalidState;
+
+BricNode::BricNode() : location(std::make_shared<Location>()) {}
+
+BricNodePtr BricNode::copy() const
+{
+    auto result = std::make_shared<BricNode>();
+    result->width = width;
+    result->height = height;
+    result->x = x;
+    result->y = y;
+    result->split = split;
+    result->value = value;
+    result->targetAspectRatio = targetAspectRatio;
+    result->aspectRatio = aspectRatio;
+    result->containsPosition = containsPosition;
+    result->saliencyWeight = saliencyWeight;
+    result->saliencyAspectRatio = saliencyAspectRatio;
+    result->location = location;
+    result->children.reserve(children.size());
+    for (const auto& child : children) {
+        BricNodePtr c = child->copy();
+        c->parent = nullptr;
+        insert(*result, c);
+    }
+    return result;
+}
+
+void BricNode::scale(float sx, float sy)
+{
+    width *= sx;
+    height *= sy;
+    aspectRatio = width / height;
+    targetAspectRatio = width / height;
+    for (const auto& child : children) {
+        child->x *= sx;
+        child->y *= sy;
+        child->scale(sx, sy);
+    }
+}
+
+void BricNode::translate(float dx, float dy)
+{
+    x += dx;
+    y += dy;
+    for (const auto& child : children)
+        child->translate(dx, dy);
+}
+
+bool BricNode::hasSplitOnPath(BricSplit s) const
+{
+    for (const BricNode* n = this; n; n = n->parent) {
+        if (!n->parent)
+            return false;
+        if (n->split == s)
+            return true;
+    }
+    return false;
+}
+
+bool BricNode::operator==(const BricNode& o) const
+{
+    if (width != o.width || height != o.height || x != o.x || y != o.y || split != o.split)
+        return false;
+    if (static_cast<bool>(value) != static_cast<bool>(o.value) || (value && !value->equals(*o.value)))
+        return false;
+    if (targetAspectRatio != o.targetAspectRatio || aspectRatio != o.aspectRatio ||
+        children.size() != o.children.size())
+        return false;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!(*children[i] == *o.children[i]))
+            return false;
+    return containsPosition == o.containsPosition && saliencyAspectRatio == o.saliencyAspectRatio &&
+           saliencyWeight == o.saliencyWeight;
+}
+
+int32_t BricNode::hashCode() const
+{
+    int32_t h = hashFloatNumber(width);
+    h = combine(h, hashFloatNumber(height));
+    h = combine(h, hashFloatNumber(x));
+    h = combine(h, hashFloatNumber(y));
+    h = combine(h, split ? static_cast<int32_t>(*split) + 1 : 0);
+    h = combine(h, value ? value->hashCode() : 0);
+    h = combine(h, hashFloatNumber(targetAspectRatio));
+    h = combine(h, hashFloatNumber(aspectRatio));
+    h = combine(h, hashList(children, [](const BricNodePtr& c) { return c->hashCode(); }));
+    h = combine(h, hashBool(containsPosition));
+    h = combine(h, hashFloatNumber(saliencyAspectRatio));
+    return combine(h, hashFloatNumber(saliencyWeight));
+}
+
+std::string BricNode::toString() const
+{
+    return "BricNode(width=" + floatText(width) + ", height=" + floatText(height) + ", x=" + floatText(x) +
+           ", y=" + floatText(y) + ", split=" + (split ? bric::toString(*split) : "null") +
+           ", aspectRatio=" + floatText(aspectRatio) + ", targetAspectRatio=" + floatText(targetAspectRatio) +
+           ", value.id=" + (value ? value->getId().toString() : "null") +
+           ", containsPosition=" + (containsPosition ? "true" : "false") +
+           ", saliencyAspectRatio = " + floatText(saliencyAspectRatio) +
+           ", saliencyWeight = " + floatText(saliencyWeight) + ")";
+}
+
+void insert(BricNode& parent, BricNodePtr child)
+{
+    if (child->parent)
+        throw InvalidState(std::string("Can't insert node because it already has a parent."));
+    child->parent = &parent;
+    parent.children.push_back(std::move(child));
+}
+
+void removeChild(BricNode& parent, BricNode& child)
+{
+    if (child.parent != &parent)
+        throw InvalidState(std::string("Can't remove node because this is not the parent."));
+    child.parent = nullptr;
+    auto it = std::find_if(parent.children.begin(), parent.children.end(),
+                           [&](const BricNodePtr& c) { return c.get() == &child; });
+    if (it != parent.children.end())
+        parent.children.erase(it);
+}
+
+void replaceChild(BricNode& parent, BricNode& old, BricNodePtr replacement)
+{
+    if (old.parent != &parent)
+        throw InvalidState(std::string("Can't replace node because this is not the parent."));
+    auto it = std::find_if(parent.children.begin(), parent.children.end(),
+                           [&](const BricNodePtr& c) { return c.get() == &old; });
+    if (it == parent.children.end())
+        throw InvalidState(std::string("Can't replace node because node is not a child."));
+    replacement->parent = &parent;
+    old.parent = nullptr;
+    *it = std::move(replacement);
+}
+
+bool isLeftChild(const BricNode& node)
+{
+    return node.parent && !node.parent->children.empty() && node.parent->children.front().get() == &node;
+}
+
+BricNode& requireLeftChild(const BricNode& node)
+{
+    if (node.children.empty())
+        throw InvalidState(std::string("Node should have a left child"));
+    return *node.children[0];
+}
+
+BricNode& requireRightChild(const BricNode& node)
+{
+    if (node.children.size() < 2)
+        throw InvalidState(std::string("Node should have a right child"));
+    return *node.children[1];
+}
+
+BricNode& requireParent(const BricNode& node)
+{
+    if (!node.parent)
+        throw InvalidState(std::string("Node should be attached to a parent"));
+    return *node.parent;
+}
+
+BricNode& requireSibling(const BricNode& node)
+{
+    const BricNode* p = node.parent;
+    if (!p || p->children.size() < 2)
+        throw InvalidState(std::string("Node should contained a sibling"));
+    return p->children[0].get() == &node ? *p->children[1] : *p->children[0];
+}
+
+BricNodePtr sharedOf(BricNode& node, const BricNodePtr& root)
+{
+    if (!node.parent)
+        return root.get() == &node ? root : nullptr;
+    for (const auto& c : node.parent->children)
+        if (c.get() == &node)
+            return c;
+    return nullptr;
+}
+
+int32_t nodeLevel(const BricNode& node, int32_t start)
+{
+    int32_t level = start;
+    for (const BricNode* p = node.parent; p; p = p->parent)
+        ++level;
+    return level;
+}
+
+void traversePreOrder(BricNode& node, const std::function<void(BricNode&)>& action)
+{
+    action(node);
+    if (!node.children.empty())
+        traversePreOrder(*node.children[0], action);
+    if (node.children.size() > 1)
+        traversePreOrder(*node.children[1], action);
+}
+
+namespace {
+void collect(BricNode& node, std::vector<BricNode*>& out, const std::function<bool(BricNode&)>& keep)
+{
+    if (keep(node))
+        out.push_back(&node);
+    for (const auto& c : node.children)
+        collect(*c, out, keep);
+}
+} // namespace
+
+std::vector<BricNode*> preOrderSequence(BricNode& root)
+{
+    std::vector<BricNode*> out;
+    collect(root, out, [](BricNode&) { return true; });
+    return out;
+}
+
+std::vector<BricNode*> flatten(BricNode& root)
+{
+    std::vector<BricNode*> out;
+    collect(root, out, [](BricNode& n) { return n.isLeaf(); });
+    return out;
+}
+
+std::vector<BricNode*> filterValidLeafs(BricNode& root)
+{
+    std::vector<BricNode*> out;
+    collect(root, out, [](BricNode& n) { return n.isLeaf() && n.value; });
+    return out;
+}
+
+std::vector<BricNode*> filterBranches(BricNode& root)
+{
+    std::vector<BricNode*> out;
+    collect(root, out, [](BricNode& n) {
+        return std::any_of(n.children.begin(), n.children.end(), [](const BricNodePtr& c) { return c->hasChildren(); });
+    });
+    return out;
+}
+
+bool isAspectRatioAcceptable(const BricNode& node, float candidate)
+{
+    float r = node.value ? node.value->getImageAspectRatio() : node.aspectRatio;
+    if (std::isnan(r))
+        return false;
+    return std::min(0.7f, r) <= candidate && candidate <= std::max(1.7f, r);
+}
+
+bool isBinaryTree(BricNode& root)
+{
+    for (BricNode* n : preOrderSequence(root))
+        if (n->children.size() > 2)
+            return false;
+    return true;
+}
+
+} // namespace tessel::layout::composition::bric

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "TesselExport.h"
+
+namespace tessel::layout::composition::bric {
+
+class XorWowRandom;
+
+// How a block is cut: V into left and right, H into top and bottom.
+enum class BricSplit { V = 0, H = 1 };
+
+inline BricSplit opposite(BricSplit split)
+{
+    return split == BricSplit::V ? BricSplit::H : BricSplit::V;
+}
+
+inline std::string toString(BricSplit split)
+{
+    return split == BricSplit::V ? "V" : "H";
+}
+
+// V for a drawn 0, H for a drawn 1.
+TESSEL_EXPORT BricSplit randomSplit(XorWowRandom& random);
+
+} // namespace tessel::layout::composition::bric
