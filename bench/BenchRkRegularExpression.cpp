@@ -3,7 +3,7 @@
 #include "RkRegularExpression.h"
 #include "RkTextTransform.h"
 
-// A held expression is compiled once; each use pays only the lock and the match.
+// A held expression shared by all threads; each use pays only the match.
 static void BM_HeldExpressionMatch(benchmark::State& state)
 {
     static const RkRegularExpression expression(QStringLiteral("(\\w+)@(\\w+)\\.de"));
@@ -11,7 +11,18 @@ static void BM_HeldExpressionMatch(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(expression.match(subject).hasMatch());
 }
-BENCHMARK(BM_HeldExpressionMatch)->ThreadRange(1, 8);
+BENCHMARK(BM_HeldExpressionMatch)->Threads(1)->Threads(8);
+
+// The floor: every thread matches with an expression of its own.
+static void BM_HeldExpressionMatchBaseline(benchmark::State& state)
+{
+    QRegularExpression expression(QStringLiteral("(\\w+)@(\\w+)\\.de"));
+    expression.optimize();
+    const QString subject = QStringLiteral("mail to someone@example.de today");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(expression.match(subject).hasMatch());
+}
+BENCHMARK(BM_HeldExpressionMatchBaseline)->Threads(1)->Threads(8);
 
 // For comparison: building the expression for every use.
 static void BM_ExpressionBuiltPerUse(benchmark::State& state)

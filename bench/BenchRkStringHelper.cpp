@@ -15,7 +15,34 @@ static QStringList articleNames(int count)
     return names;
 }
 
+// Sorting that takes each text apart once; the baseline of both orders sorts
+// the same texts by plain text comparison.
 static void BM_NumberAwareSort(benchmark::State& state)
+{
+    const QStringList names = articleNames(int(state.range(0)));
+    for (auto _ : state) {
+        QStringList copy = names;
+        RkStringHelper::numberAwareSort(copy);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_NumberAwareSort)->Arg(64)->Arg(4096)->Complexity(benchmark::oNLogN);
+
+static void BM_NumberAwareSortBaseline(benchmark::State& state)
+{
+    const QStringList names = articleNames(int(state.range(0)));
+    for (auto _ : state) {
+        QStringList copy = names;
+        std::sort(copy.begin(), copy.end());
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_NumberAwareSortBaseline)->Arg(64)->Arg(4096)->Complexity(benchmark::oNLogN);
+
+// A sort that calls the comparison directly takes both texts apart at every step.
+static void BM_NumberAwareSortByComparison(benchmark::State& state)
 {
     const QStringList names = articleNames(int(state.range(0)));
     for (auto _ : state) {
@@ -25,19 +52,19 @@ static void BM_NumberAwareSort(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_NumberAwareSort)->Range(64, 4096)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_NumberAwareSortByComparison)->Arg(64)->Arg(4096)->Complexity(benchmark::oNLogN);
 
 static void BM_ProductNameSort(benchmark::State& state)
 {
     const QStringList names = articleNames(int(state.range(0)));
     for (auto _ : state) {
         QStringList copy = names;
-        std::sort(copy.begin(), copy.end(), RkStringHelper::numberAwareProductNameLessThan);
+        RkStringHelper::numberAwareProductNameSort(copy);
         benchmark::DoNotOptimize(copy);
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ProductNameSort)->Range(64, 4096)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ProductNameSort)->Arg(64)->Arg(4096)->Complexity(benchmark::oNLogN);
 
 static void BM_HidePasswords(benchmark::State& state)
 {

@@ -24,6 +24,20 @@ struct RkEnumRaw<QFlags<F>>
     static constexpr QFlags<F> fromRaw(Type raw) { return QFlags<F>::fromInt(raw); }
 };
 
+// An enumeration whose values are all values of its underlying type. Without a
+// fixed underlying type only the range its enumerators span is valid, and the
+// bit sets and file values the templates carry (32, 0x400000, -1, ...) would be
+// undefined behaviour; only an enumeration with a fixed type can be made from
+// its underlying type by list-initialisation.
+template <class E>
+concept RkEnumHasFixedUnderlyingType = std::is_enum_v<E> && requires { E{std::underlying_type_t<E>{}}; };
+
+// An enumeration of the framework without a fixed type, whose wrapper only ever
+// combines its own values, so that every value stays within the enumerators'
+// range; declared true next to such a wrapper.
+template <class E>
+inline constexpr bool rkEnumValuesStayInRange = false;
+
 // Qt 6.4 does not hash plain enumerations; the keyword tables and the bit sets
 // of the enumeration templates need it.
 template <class E>

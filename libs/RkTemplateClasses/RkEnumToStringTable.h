@@ -64,7 +64,11 @@ public:
         return fromRaw(result);
     }
 
-    QString encode(E value) const { return myEnumToKeyword.value(raw(value), myDefaultKeyword); }
+    const QString& encode(E value) const
+    {
+        const auto it = myEnumToKeyword.constFind(raw(value));
+        return it != myEnumToKeyword.constEnd() ? it.value() : myDefaultKeyword;
+    }
 
     QList<E> splitToBitsSorted(E value) const
     {

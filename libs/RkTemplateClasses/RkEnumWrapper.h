@@ -11,6 +11,9 @@
 template <class E>
 class RkEnumWrapper
 {
+    static_assert(!std::is_enum_v<E> || RkEnumHasFixedUnderlyingType<E> || rkEnumValuesStayInRange<E>,
+                  "give the enumeration a fixed underlying type (enum X : int)");
+
 public:
     using Table = RkEnumToStringTable<E>;
     using Raw = typename Table::Raw;
@@ -79,7 +82,9 @@ public:
     bool hasExactlyOneBit() const { return bitCount() == 1; }
     int countBits() const { return bitCount(); }
 
-    QString encode() const { return enumToStringTable()->encode(myValue); }
+    // The table's own text: no copy, so no reference counting on a text that
+    // every thread shares.
+    const QString& encode() const { return enumToStringTable()->encode(myValue); }
     QString encodeCSV() const { return enumToStringTable()->encodeCSV(myValue); }
     QStringList encodeBits() const { return enumToStringTable()->encodeAsList(myValue); }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QReadLocker>
 #include <QWriteLocker>
-#include <typeinfo>
+#include <atomic>
 
 #include "RkSingletonSlot.h"
 
@@ -10,35 +9,46 @@
 //
 // Every library compiles its own copy of instance(), and symbols are hidden by
 // default, so a plain function-static would give one instance per library. The
-// pointer and its lock therefore live in a slot that the core library keeps per
-// type name; each library looks its slot up once and keeps the address.
+// pointer and its lock therefore live in a slot that the process keeps per type
+// (RkSingletonSlot::of); each library looks its slot up once and keeps the address.
 template <class T>
 class RkSingleton
 {
 public:
     static T* instance()
     {
-        static RkSingletonSlot* const slot = RkSingletonSlot::forType(typeid(T).name());
-        {
-            QReadLocker read(&slot->lock);
-            if (slot->instance)
-                return static_cast<T*>(slot->instance);
-        }
-        QWriteLocker write(&slot->lock);
-        if (!slot->instance) {
-            T* created = new T();
-            slot->instance = created;
-            created->setupInstance();
-        }
-        return static_cast<T*>(slot->instance);
+        // Once created, a call is one load of the published pointer: no lock.
+        RkSingletonSlot* const slot = theSlot();
+        if (void* existing = slot->instance.load(std::memory_order_acquire))
+            return static_cast<T*>(existing);
+        return create(slot);
     }
 
-    // Work that must follow construction; runs once, under the creation lock,
-    // so it must not reach instance() of the same class.
+    // Work that must follow construction; runs once, under the creation lock and
+    // before other threads can see the instance, so it must not reach
+    // instance() of the same class.
     virtual void setupInstance() {}
 
 protected:
     RkSingleton() = default;
     RkSingleton(const RkSingleton&) = delete;
     RkSingleton& operator=(const RkSingleton&) = delete;
+
+private:
+    static RkSingletonSlot* theSlot()
+    {
+        static RkSingletonSlot* const slot = RkSingletonSlot::of<T>();
+        return slot;
+    }
+
+    static T* create(RkSingletonSlot* slot)
+    {
+        QWriteLocker write(&slot->lock);
+        if (void* existing = slot->instance.load(std::memory_order_relaxed))
+            return static_cast<T*>(existing);
+        T* created = new T();
+        created->setupInstance();
+        slot->instance.store(static_cast<void*>(created), std::memory_order_release);
+        return created;
+    }
 };

@@ -11,6 +11,11 @@
 #include "RkCoreExport.h"
 #include "RkEnumWrapper.h"
 
+// The framework's pen styles have no fixed underlying type; the wrapper only
+// combines them with each other, which keeps every value within 0..15.
+template <>
+inline constexpr bool rkEnumValuesStayInRange<Qt::PenStyle> = true;
+
 // The framework's pen style with text keywords, as GPS tracks store and preview it.
 class RKCORE_EXPORT RkPenStyle : public RkEnumWrapper<Qt::PenStyle>
 {

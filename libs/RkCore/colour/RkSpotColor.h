@@ -11,7 +11,7 @@ class QMimeData;
 
 // The finishings a product can carry on top of its printed colours; single bits
 // that combine into a set.
-enum RkSpotColorEnum {
+enum RkSpotColorEnum : int {
     SpotColorNone = 0,
     SpotColorDigitalEmbossing = 1,
     SpotColorGoldFoil = 2,

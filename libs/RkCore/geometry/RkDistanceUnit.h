@@ -9,7 +9,7 @@
 
 // The units in which lengths are entered, shown and stored. The internal unit
 // ("pixel") is a tenth of a millimetre, a pixel at 254 dots per inch.
-enum RkDistanceUnitEnum {
+enum RkDistanceUnitEnum : int {
     UNIT_PIXEL = 1,
     UNIT_MM = 2,
     UNIT_INCH = 4,

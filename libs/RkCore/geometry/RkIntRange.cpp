@@ -1,6 +1,17 @@
 #include "RkIntRange.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "RkPlatformIndependent.h"
+
+namespace {
+// Exact for every range: up to 2^32 elements.
+qint64 exactCount(int minimum, int maximum)
+{
+    return qint64(maximum) - qint64(minimum) + 1;
+}
+} // namespace
 
 RkIntRange::RkIntRange(int theMinimum, int theMaximum)
     : RkRange<int>(theMinimum, theMaximum)
@@ -26,7 +37,7 @@ RkIntRange RkIntRange::columnsOfImage(const QImage& image)
 
 int RkIntRange::countElements() const
 {
-    return myMaximum - myMinimum + 1;
+    return int(std::clamp<qint64>(exactCount(myMinimum, myMaximum), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void RkIntRange::shift(int delta)
@@ -91,19 +102,21 @@ QList<RkIntRange> RkIntRange::splitEvenly(int parts) const
         result.append(*this);
         return result;
     }
-    const int count = countElements();
+    // In 64 bits: a range may hold more elements than int counts, and its last
+    // part may end at the largest int.
+    const qint64 count = exactCount(myMinimum, myMaximum);
     if (count > parts) {
-        const int quotient = count / parts;
-        const int remainder = count % parts;
-        int start = myMinimum;
+        const qint64 quotient = count / parts;
+        const qint64 remainder = count % parts;
+        qint64 start = myMinimum;
         for (int i = 0; i < parts; ++i) {
-            const int size = quotient + (i < remainder ? 1 : 0);
-            result.append(RkIntRange(start, start + size - 1));
+            const qint64 size = quotient + (i < remainder ? 1 : 0);
+            result.append(RkIntRange(int(start), int(start + size - 1)));
             start += size;
         }
     } else {
-        for (int value = myMinimum; value <= myMaximum; ++value)
-            result.append(RkIntRange(value, value));
+        for (qint64 value = myMinimum; value <= myMaximum; ++value)
+            result.append(RkIntRange(int(value), int(value)));
     }
     return result;
 }

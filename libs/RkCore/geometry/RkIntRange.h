@@ -20,7 +20,8 @@ public:
     static RkIntRange rowsOfImage(const QImage& image);
     static RkIntRange columnsOfImage(const QImage& image);
 
-    // maximum - minimum + 1; 0 or negative for an invalid range.
+    // maximum - minimum + 1; 0 or negative for an invalid range. Clamped to the
+    // range of int: a range over all ints has 2^32 elements.
     int countElements() const;
     void shift(int delta);
     RkIntRange shifted(int delta) const;

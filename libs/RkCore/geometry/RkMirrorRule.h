@@ -12,7 +12,7 @@
 
 // Bit 1 mirrors across the x axis, bit 2 across the y axis, bits 8 and 16 do
 // the same without rotation, bit 32 tilts.
-enum RkMirrorRuleEnum {
+enum RkMirrorRuleEnum : int {
     MIRROR_NONE = 0,
     MIRROR_X = 1,
     MIRROR_Y = 2,

@@ -7,7 +7,7 @@
 
 // How a photo is placed in its area when it is inserted or prepared; a set of
 // procedures, 0 for none.
-enum RkOptimumPositionProcedureEnum {
+enum RkOptimumPositionProcedureEnum : int {
     choose_center = 1,
     move_to_faces = 2,
     use_ai = 4,

@@ -6,7 +6,7 @@
 #include "RkEnumWrapper.h"
 
 // How a request for pixel data or a rendered composition may use the cache.
-enum RkCachingOptionEnum {
+enum RkCachingOptionEnum : int {
     DISABLE_CACHING = 0,
     ENABLE_CACHING = 1,
     PREFER_THUMBNAIL = 2,

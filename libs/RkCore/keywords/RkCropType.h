@@ -8,7 +8,7 @@
 #include "RkRational.h"
 
 // The crop formats of a photo print, one bit each; 0 is no crop type.
-enum RkCropTypeEnum {
+enum RkCropTypeEnum : int {
     CROP_TYPE_NONE = 0,
     CROP_TYPE_ORIGINAL = 1,
     CROP_TYPE_FRAME_SIZE = 2,

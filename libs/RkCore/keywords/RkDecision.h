@@ -6,7 +6,7 @@
 #include "RkEnumWrapper.h"
 
 // An answer that the user gives once and the program remembers.
-enum RkDecisionEnum {
+enum RkDecisionEnum : int {
     UNDECIDED = 0,
     DECIDE_NO = 1,
     DECIDE_YES = 2,

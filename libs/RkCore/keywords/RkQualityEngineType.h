@@ -6,7 +6,7 @@
 #include "RkEnumWrapper.h"
 
 // Which engine rates photo quality; both bits together run both.
-enum RkQualityEngineTypeEnum {
+enum RkQualityEngineTypeEnum : int {
     QUALITY_ENGINE_NONE = 0,
     QUALITY_ENGINE_CPP = 1,
     QUALITY_ENGINE_TESSEL = 2,

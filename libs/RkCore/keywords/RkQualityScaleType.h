@@ -4,7 +4,7 @@
 #include "RkEnumWrapper.h"
 
 // The quality traffic light of a photo area; "off" lies below every colour.
-enum RkQualityScale {
+enum RkQualityScale : int {
     QUALITY_SCALE_OFF = -1,
     QUALITY_SCALE_RED = 0,
     QUALITY_SCALE_YELLOW = 1,

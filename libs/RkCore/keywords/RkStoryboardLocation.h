@@ -9,7 +9,7 @@
 #include "RkEnumWrapper.h"
 
 // Where the storyboard of page thumbnails is shown; a value may combine locations.
-enum RkStoryboardLocationEnum {
+enum RkStoryboardLocationEnum : int {
     STORYBOARD_NONE = 0,
     STORYBOARD_OFF = 1,
     STORYBOARD_RIGHT = 2,

@@ -6,7 +6,7 @@
 #include "RkEnumWrapper.h"
 
 // Yes, no or not decided.
-enum RkTriStateEnum {
+enum RkTriStateEnum : int {
     TRI_FALSE = 0,
     TRI_TRUE = 1,
     TRI_UNDEFINED = 2,

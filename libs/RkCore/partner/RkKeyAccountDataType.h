@@ -8,7 +8,7 @@
 
 // The data sets that the order server supplies for the current retail partner;
 // one bit each.
-enum RkKeyAccountDataTypeEnum {
+enum RkKeyAccountDataTypeEnum : int {
     KEYACCOUNT_DATA_NONE = 0,
     KEYACCOUNT_DATA_ORDERING_DETAILS = 1,
     KEYACCOUNT_DATA_PRODUCTS = 2,

@@ -7,7 +7,7 @@
 
 // How many stores a retail partner has. Not a set of flags, although "many"
 // has the value of "one" and "few" together.
-enum RkStoreMagnitudeEnum {
+enum RkStoreMagnitudeEnum : int {
     STORES_ONE = 1,
     STORES_FEW = 2,
     STORES_MANY = 3,

@@ -29,6 +29,8 @@
 #include "RkPlatformLinux.h"
 #include "RkProgressState.h"
 #include "RkSimd.h"
+#include "RkSimplePerson.h"
+#include "RkSimplePersonList.h"
 #include "RkVersionConfig.h"
 #include "RkXMLLoader.h"
 
@@ -801,6 +803,16 @@ QString RkPlatformIndependent::ffmpgExecutable() const
     if (!QCoreApplication::instance())
         return QString();
     return applicationDirPath() + QStringLiteral("/ffmpeg");
+}
+
+RkSimplePerson RkPlatformIndependent::addressBookOwner() const
+{
+    return RkSimplePerson();
+}
+
+RkSimplePersonList RkPlatformIndependent::systemContactsList(bool) const
+{
+    return RkSimplePersonList();
 }
 
 void RkPlatformIndependent::setPreviewForExternalApplication(const QImage&, const QString&) const {}

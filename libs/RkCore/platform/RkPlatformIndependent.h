@@ -20,6 +20,8 @@ class QWidget;
 class QWindow;
 class RkDirectoryWorker;
 class RkProgressState;
+class RkSimplePerson;
+class RkSimplePersonList;
 
 // The special folders offered as photo sources and default search places.
 enum RkSpecialFolderItem {
@@ -187,6 +189,9 @@ public:
     virtual bool isMacAppStore() const;
     virtual QString ffProbeExecutable() const;
     virtual QString ffmpgExecutable() const;
+    // The address book: no owner and no contacts on this platform.
+    virtual RkSimplePerson addressBookOwner() const;
+    virtual RkSimplePersonList systemContactsList(bool) const;
     virtual void setPreviewForExternalApplication(const QImage& preview, const QString& path) const;
     virtual bool systemSupportsToastMessages() const;
     virtual void applyAutoStartServiceSettings(bool on) const;

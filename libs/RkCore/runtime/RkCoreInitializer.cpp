@@ -47,33 +47,33 @@ void RkCoreInitializer::addCommandLineOptionHandlers(RkCommandLineParserAbstract
 {
     if (!parser)
         return;
-    parser->addOption(CLO_BACKGROUNDJOBS, new RkCommandLineOptionHandlerSetNumberOfBackgroundJobs,
+    parser->addOption(CLO_BACKGROUNDJOBS, std::make_unique<RkCommandLineOptionHandlerSetNumberOfBackgroundJobs>(),
                       {QStringLiteral("j"), QStringLiteral("J"), QStringLiteral("backgroundjobs")},
                       QStringLiteral("Sets the number of background threads (defaults to 2*CPUs)."),
                       QStringLiteral("Count"));
-    parser->addOption(CLO_PROGRAMMODE, new RkCommandLineOptionHandlerUseMasterMode,
+    parser->addOption(CLO_PROGRAMMODE, std::make_unique<RkCommandLineOptionHandlerUseMasterMode>(),
                       {QStringLiteral("m"), QStringLiteral("M"), QStringLiteral("programmode")},
                       QStringLiteral("Switches the current Mode of the Program ([N]Normal-Operations | [M]aster Mode | "
                                      "Automatic [P]rice Update | [D]ump Productlist | [I]nteractive | Restore "
                                      "[F]actory Settings | Install [U]pdate Modus. | Create [B]ook Proposal"),
                       QStringLiteral("Mode"), QStringLiteral("Normal-Operations"));
-    parser->addOption(CLO_VERBOSE, new RkCommandLineOptionHandlerVerbosity,
+    parser->addOption(CLO_VERBOSE, std::make_unique<RkCommandLineOptionHandlerVerbosity>(),
                       {QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("verbose")},
                       QStringLiteral("Enable debug messages."));
-    parser->addOption(CLO_CLEARSETTINGS, new RkCommandLineOptionHandlerClearAllSettings,
+    parser->addOption(CLO_CLEARSETTINGS, std::make_unique<RkCommandLineOptionHandlerClearAllSettings>(),
                       {QStringLiteral("z"), QStringLiteral("Z"), QStringLiteral("clearsettings")},
                       QStringLiteral("Clear all registry entries."));
-    parser->addOption(CLO_CLEAR, new RkCommandLineOptionHandlerCleanUpFiles, {QStringLiteral("clear")},
+    parser->addOption(CLO_CLEAR, std::make_unique<RkCommandLineOptionHandlerCleanUpFiles>(), {QStringLiteral("clear")},
                       QStringLiteral("Delete reloadable files"), QStringLiteral("tmp , addons"));
-    parser->addOption(CLO_KEYACCOUNT, new RkCommandLineOptionHandlerKeyAccount,
+    parser->addOption(CLO_KEYACCOUNT, std::make_unique<RkCommandLineOptionHandlerKeyAccount>(),
                       {QStringLiteral("k"), QStringLiteral("K"), QStringLiteral("keyaccount")},
                       QStringLiteral("Overwrite keyaccount number in default.xml."),
                       QStringLiteral("Keyaccount number"));
-    parser->addOption(CLO_RESOURCES, new RkCommandLineOptionHandlerPathResources,
+    parser->addOption(CLO_RESOURCES, std::make_unique<RkCommandLineOptionHandlerPathResources>(),
                       {QStringLiteral("r"), QStringLiteral("R"), QStringLiteral("resources")},
                       QStringLiteral("Changes the start folder for the path of the resources in the preferences."),
                       QStringLiteral("folder path"));
-    parser->addOption(CLO_FATAL, new RkCommandLineOptionHandlerCrashThisApp, {QStringLiteral("fatal")},
+    parser->addOption(CLO_FATAL, std::make_unique<RkCommandLineOptionHandlerCrashThisApp>(), {QStringLiteral("fatal")},
                       QStringLiteral("Crashes the App on start."));
 }
 

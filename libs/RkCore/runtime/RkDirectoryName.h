@@ -9,7 +9,7 @@
 // The relative names of the folders that the program composes into paths.
 // The texts differ in their leading and closing separators on purpose; callers
 // join them accordingly.
-enum RkDirectoryNameEnum {
+enum RkDirectoryNameEnum : int {
     DIRECTORY_CATEGORIES = 0x1,
     DIRECTORY_DECORATIONS = 0x2,
     DIRECTORY_STYLES = 0x4,

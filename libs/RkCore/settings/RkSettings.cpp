@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QLocale>
-#include <QMutexLocker>
 #include <QRegularExpression>
 
 #include "RkSettingsLock.h"
@@ -11,8 +10,6 @@
 #include "RkCrypto.h"
 #include "RkProgramConfig.h"
 #include "RkRegularExpression.h"
-
-QRecursiveMutex RkSettings::myMutex;
 
 namespace {
 const QString theToursKey = QStringLiteral("ToursCompletelySeen");
@@ -77,6 +74,21 @@ void storeValue(QSettings* store, const QString& programGroup, const QString& ke
     beginGroups(store, programGroup, QString());
     store->setValue(key, value);
     endGroups(store, programGroup, QString());
+}
+
+// The one way every single write goes. Lock order: first the program's
+// identity is looked up, whose first creation takes its singleton's creation
+// lock and reads settings itself; then the settings lock is taken, for the
+// read-compare-write on the shared store, and no other lock is taken while it
+// is held.
+template <typename T, typename ReadStored>
+void storeIfChanged(const QString& key, const T& value, bool programDependent, ReadStored readStored)
+{
+    const QString programGroup = programDependent ? RkSettings::programNameIntern() : QString();
+    RkSettingsLock lock;
+    if (readStored() == value)
+        return;
+    storeValue(RkSettings::settings(), programGroup, key, QVariant(value));
 }
 
 // Dates and times are kept as ISO text; a missing entry gives the default,
@@ -344,6 +356,7 @@ QDomDocument RkSettings::xmlEntry(const QString& key)
 
 QList<QUrl> RkSettings::readUrlList(const QString& arrayName, const QString& key)
 {
+    RkSettingsLock lock; // the array stays open on the shared store
     QSettings* store = settings();
     QList<QUrl> urls;
     const int count = store->beginReadArray(arrayName);
@@ -358,6 +371,7 @@ QList<QUrl> RkSettings::readUrlList(const QString& arrayName, const QString& key
 QList<QPair<QString, QString>> RkSettings::readStringPairList(const QString& arrayName, const QString& firstKey,
                                                               const QString& secondKey)
 {
+    RkSettingsLock lock; // the array stays open on the shared store
     QSettings* store = settings();
     QList<QPair<QString, QString>> pairs;
     const int count = store->beginReadArray(arrayName);
@@ -375,13 +389,7 @@ QList<QPair<QString, QString>> RkSettings::readStringPairList(const QString& arr
 
 void RkSettings::writeEntry(const QString& key, const QString& text, bool programDependent)
 {
-    // The program's identity is looked up before the write mutex is taken:
-    // its first creation may need the settings lock, which never follows it.
-    const QString programGroup = programDependent ? programNameIntern() : QString();
-    QMutexLocker locker(&myMutex);
-    if (value(key, QString(), programDependent) == text)
-        return;
-    storeValue(settings(), programGroup, key, text);
+    storeIfChanged(key, text, programDependent, [&] { return value(key, QString(), programDependent); });
 }
 
 void RkSettings::writeEntry(const QString& key, const char* text, bool programDependent)
@@ -463,40 +471,24 @@ void RkSettings::writeEntry(const QString& key, const RkKeyAccountId& id, bool p
 
 void RkSettings::writeEntry(const QString& key, const QByteArray& bytes, bool programDependent)
 {
-    // The program's identity is looked up before the write mutex is taken:
-    // its first creation may need the settings lock, which never follows it.
-    const QString programGroup = programDependent ? programNameIntern() : QString();
-    QMutexLocker locker(&myMutex);
-    if (readByteArrayEntry(key, programDependent) == bytes)
-        return;
-    storeValue(settings(), programGroup, key, bytes);
+    storeIfChanged(key, bytes, programDependent, [&] { return readByteArrayEntry(key, programDependent); });
 }
 
 void RkSettings::writeEntry(const QString& key, const QStringList& list, bool programDependent)
 {
-    const QStringList stored = readStringListEntry(key, programDependent);
-    if (stored.size() == list.size() && std::equal(stored.cbegin(), stored.cend(), list.cbegin()))
-        return;
-    storeValue(settings(), programDependent ? programNameIntern() : QString(), key, list);
+    storeIfChanged(key, list, programDependent, [&] { return readStringListEntry(key, programDependent); });
 }
 
 void RkSettings::writeEntry(const QString& key, const QVariant& variant, bool programDependent)
 {
-    // The program's identity is looked up before the write mutex is taken:
-    // its first creation may need the settings lock, which never follows it.
-    const QString programGroup = programDependent ? programNameIntern() : QString();
-    QMutexLocker locker(&myMutex);
-    if (readVariant(key, QVariant(), programDependent) == variant)
-        return;
-    storeValue(settings(), programGroup, key, variant);
+    storeIfChanged(key, variant, programDependent, [&] { return readVariant(key, QVariant(), programDependent); });
 }
 
 void RkSettings::writeEntry(const QString& key, int number, const QString& group, bool programDependent)
 {
-    // The program's identity is looked up before the write mutex is taken:
-    // its first creation may need the settings lock, which never follows it.
+    // Looked up before the settings lock, as in storeIfChanged.
     const QString programGroup = programDependent ? programNameIntern() : QString();
-    QMutexLocker locker(&myMutex);
+    RkSettingsLock lock;
     QSettings* store = settings();
     beginGroups(store, programGroup, group);
     store->setValue(key, number);
@@ -521,6 +513,7 @@ void RkSettings::writeProxyEntry(const QString& key, const QNetworkProxy& proxy,
 
 void RkSettings::writeUrlList(const QList<QUrl>& urls, const QString& arrayName, const QString& key)
 {
+    RkSettingsLock lock; // the array stays open on the shared store
     QSettings* store = settings();
     store->beginWriteArray(arrayName);
     for (int i = 0; i < urls.size(); ++i) {
@@ -533,6 +526,7 @@ void RkSettings::writeUrlList(const QList<QUrl>& urls, const QString& arrayName,
 void RkSettings::writeStringPairList(const QList<QPair<QString, QString>>& pairs, const QString& arrayName,
                                      const QString& firstKey, const QString& secondKey)
 {
+    RkSettingsLock lock; // the array stays open on the shared store
     QSettings* store = settings();
     store->beginWriteArray(arrayName);
     for (int i = 0; i < pairs.size(); ++i) {
@@ -551,179 +545,22 @@ void RkSettings::saveKey(const QString& key, int number)
 
 // ---------------------------------------------------------------- configuration items
 
-void RkSettings::load(RkConfigItem<QString>* item)
+QHash<QString, int> RkSettings::readNumberGroup(const QString& group, bool programDependent)
 {
-    item->setValue(value(item->key(), item->defaultValue(), item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<bool>* item)
-{
-    item->setValue(readBoolEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<int>* item)
-{
-    item->setValue(readNumEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<double>* item)
-{
-    item->setValue(readDoubleEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<QColor>* item)
-{
-    item->setValue(readColorEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<QDate>* item)
-{
-    item->setValue(readDateEntry(item->key(), item->defaultValue(), false, item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<QDateTime>* item)
-{
-    item->setValue(readDateTimeEntry(item->key(), item->defaultValue(), false, item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<QFileInfo>* item)
-{
-    const QFileInfo& fallback = item->defaultValue();
-    const QString defaultText = fallback.filePath().isEmpty() ? QString() : fallback.absoluteFilePath();
-    item->setValue(QFileInfo(value(item->key(), defaultText, item->isProgramDependent())));
-}
-
-void RkSettings::load(RkConfigItem<QDir>* item)
-{
-    item->setValue(QDir(value(item->key(), item->defaultValue().absolutePath(), item->isProgramDependent())));
-}
-
-void RkSettings::load(RkConfigItem<QUrl>* item)
-{
-    item->setValue(QUrl(value(item->key(), item->defaultValue().toString(), item->isProgramDependent()),
-                        QUrl::TolerantMode));
-}
-
-void RkSettings::load(RkConfigItem<QStringList>* item)
-{
-    item->setValue(readVariant(item->key(), item->defaultValue(), item->isProgramDependent()).toStringList());
-}
-
-void RkSettings::load(RkConfigItem<QNetworkProxy>* item)
-{
-    item->setValue(readProxyEntry(item->key(), item->defaultValue(), item->isProgramDependent()));
-}
-
-void RkSettings::load(RkConfigItem<QHash<QString, int>>* item)
-{
+    const QString programGroup = programDependent ? programNameIntern() : QString();
+    RkSettingsLock lock;
     QSettings* store = settings();
-    const QString programGroup = item->isProgramDependent() ? programNameIntern() : QString();
-    beginGroups(store, programGroup, item->key());
+    beginGroups(store, programGroup, group);
     const QStringList keys = store->childKeys();
-    endGroups(store, programGroup, item->key());
-    QHash<QString, int> hash;
+    endGroups(store, programGroup, group);
+    QHash<QString, int> numbers;
     for (const QString& key : keys)
-        hash.insert(key, readNumEntry(key, 0, item->key(), item->isProgramDependent()));
-    item->setValue(hash);
+        numbers.insert(key, readNumEntry(key, 0, group, programDependent));
+    return numbers;
 }
 
-void RkSettings::load(RkConfigItem<RkDistance>* item)
+void RkSettings::writeNumberGroup(const QString& group, const QHash<QString, int>& numbers, bool programDependent)
 {
-    const RkDistanceUnit millimetre(UNIT_MM);
-    const double stored = readDoubleEntry(item->key(), item->defaultValue().value(millimetre),
-                                          item->isProgramDependent());
-    item->setValue(RkDistance(stored, millimetre));
-}
-
-void RkSettings::load(RkConfigItem<RkKeyAccountId>* item)
-{
-    item->setValue(RkKeyAccountId(readNumEntry(item->key(), item->defaultValue().id(), item->isProgramDependent())));
-}
-
-void RkSettings::load(RkConfigItem<RkOptimumPositionProcedure>* item)
-{
-    const int number = readNumEntry(item->key(), int(item->defaultValue().value()), item->isProgramDependent());
-    item->setValue(RkOptimumPositionProcedure(decltype(item->defaultValue().value())(number)));
-}
-
-void RkSettings::save(const RkConfigItem<QString>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<bool>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<int>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<double>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QColor>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QDate>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QDateTime>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QFileInfo>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QDir>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QUrl>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QStringList>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(RkConfigItem<QNetworkProxy>& item)
-{
-    writeProxyEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<QHash<QString, int>>& item)
-{
-    const QHash<QString, int>& hash = item.value();
-    for (auto it = hash.constBegin(); it != hash.constEnd(); ++it)
-        writeEntry(it.key(), it.value(), item.key(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<RkDistance>& item)
-{
-    writeEntry(item.key(), item.value(), RkDistanceUnit(UNIT_MM), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<RkKeyAccountId>& item)
-{
-    writeEntry(item.key(), item.value(), item.isProgramDependent());
-}
-
-void RkSettings::save(const RkConfigItem<RkOptimumPositionProcedure>& item)
-{
-    writeEntry(item.key(), int(item.value().value()), item.isProgramDependent());
+    for (auto it = numbers.constBegin(); it != numbers.constEnd(); ++it)
+        writeEntry(it.key(), it.value(), group, programDependent);
 }

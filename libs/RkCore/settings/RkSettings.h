@@ -11,12 +11,13 @@
 #include <QNetworkProxy>
 #include <QObject>
 #include <QPair>
-#include <QRecursiveMutex>
 #include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+
+#include <type_traits>
 
 #include "RkConfigItem.h"
 #include "RkCoreExport.h"
@@ -33,7 +34,8 @@
 // Writes store nothing when the effective value would not change.
 //
 // Callers hold the settings lock (RkSettingsLock) around every sequence of
-// calls that opens a group, program-dependent reads and writes included.
+// calls that opens a group, program-dependent reads and writes included. Every
+// write takes that lock itself for its read-compare-write.
 class RKCORE_EXPORT RkSettings : public QObject
 {
     Q_OBJECT
@@ -120,69 +122,85 @@ public:
     // Under the settings lock, not program-dependent.
     void saveKey(const QString& key, int value);
 
-    // Configuration items.
-    void load(RkConfigItem<QString>* item);
-    void load(RkConfigItem<bool>* item);
-    void load(RkConfigItem<int>* item);
-    void load(RkConfigItem<double>* item);
-    void load(RkConfigItem<QColor>* item);
-    void load(RkConfigItem<QDate>* item);
-    void load(RkConfigItem<QDateTime>* item);
-    void load(RkConfigItem<QFileInfo>* item);
-    void load(RkConfigItem<QDir>* item);
-    void load(RkConfigItem<QUrl>* item);
-    void load(RkConfigItem<QStringList>* item);
-    void load(RkConfigItem<QNetworkProxy>* item);
-    void load(RkConfigItem<QHash<QString, int>>* item);
-    void load(RkConfigItem<RkDistance>* item);
-    void load(RkConfigItem<RkKeyAccountId>* item);
-    void load(RkConfigItem<RkOptimumPositionProcedure>* item);
-
-    void save(const RkConfigItem<QString>& item);
-    void save(const RkConfigItem<bool>& item);
-    void save(const RkConfigItem<int>& item);
-    void save(const RkConfigItem<double>& item);
-    void save(const RkConfigItem<QColor>& item);
-    void save(const RkConfigItem<QDate>& item);
-    void save(const RkConfigItem<QDateTime>& item);
-    void save(const RkConfigItem<QFileInfo>& item);
-    void save(const RkConfigItem<QDir>& item);
-    void save(const RkConfigItem<QUrl>& item);
-    void save(const RkConfigItem<QStringList>& item);
-    void save(RkConfigItem<QNetworkProxy>& item);
-    void save(const RkConfigItem<QHash<QString, int>>& item);
-    void save(const RkConfigItem<RkDistance>& item);
-    void save(const RkConfigItem<RkKeyAccountId>& item);
-    void save(const RkConfigItem<RkOptimumPositionProcedure>& item);
-
-    // Enumerations (RkDecision, RkMirrorRule, RkStoryboardLocation, ...) are
-    // stored as their written keyword and read back through their table; a
-    // text that names no keyword reads as the table's default.
-    template <class W>
-        requires requires(const W& w) {
-            w.encode();
-            w.enumToStringTable();
-        }
-    void load(RkConfigItem<W>* item)
+    // Configuration items: a value is read back in the form it was written in,
+    // and a missing entry gives the item's default. Enumerations (RkDecision,
+    // RkMirrorRule, RkStoryboardLocation, ...) are stored as their written
+    // keyword and read back through their table, a text that names no keyword
+    // reading as the table's default; the placement procedure is stored as its
+    // number.
+    template <class T>
+    void load(RkConfigItem<T>* item)
     {
-        const QString text = value(item->key(), item->defaultValue().encode(), item->isProgramDependent());
-        W decoded(item->defaultValue());
-        using E = decltype(decoded.value());
-        static_cast<RkEnumWrapper<E>&>(decoded).setValue(decoded.enumToStringTable()->decodeCSV(text));
-        item->setValue(decoded);
+        const QString& key = item->key();
+        const T& fallback = item->defaultValue();
+        const bool programDependent = item->isProgramDependent();
+        if constexpr (std::is_same_v<T, QString>)
+            item->setValue(value(key, fallback, programDependent));
+        else if constexpr (std::is_same_v<T, bool>)
+            item->setValue(readBoolEntry(key, fallback, programDependent));
+        else if constexpr (std::is_same_v<T, int>)
+            item->setValue(readNumEntry(key, fallback, programDependent));
+        else if constexpr (std::is_same_v<T, double>)
+            item->setValue(readDoubleEntry(key, fallback, programDependent));
+        else if constexpr (std::is_same_v<T, QColor>)
+            item->setValue(readColorEntry(key, fallback, programDependent));
+        else if constexpr (std::is_same_v<T, QDate>)
+            item->setValue(readDateEntry(key, fallback, false, programDependent));
+        else if constexpr (std::is_same_v<T, QDateTime>)
+            item->setValue(readDateTimeEntry(key, fallback, false, programDependent));
+        else if constexpr (std::is_same_v<T, QFileInfo>)
+            item->setValue(QFileInfo(
+                value(key, fallback.filePath().isEmpty() ? QString() : fallback.absoluteFilePath(), programDependent)));
+        else if constexpr (std::is_same_v<T, QDir>)
+            item->setValue(QDir(value(key, fallback.absolutePath(), programDependent)));
+        else if constexpr (std::is_same_v<T, QUrl>)
+            item->setValue(QUrl(value(key, fallback.toString(), programDependent), QUrl::TolerantMode));
+        else if constexpr (std::is_same_v<T, QStringList>)
+            item->setValue(readVariant(key, fallback, programDependent).toStringList());
+        else if constexpr (std::is_same_v<T, QNetworkProxy>)
+            item->setValue(readProxyEntry(key, fallback, programDependent));
+        else if constexpr (std::is_same_v<T, QHash<QString, int>>)
+            item->setValue(readNumberGroup(key, programDependent));
+        else if constexpr (std::is_same_v<T, RkDistance>)
+            item->setValue(RkDistance(readDoubleEntry(key, fallback.value(RkDistanceUnit(UNIT_MM)), programDependent),
+                                      RkDistanceUnit(UNIT_MM)));
+        else if constexpr (std::is_same_v<T, RkKeyAccountId>)
+            item->setValue(RkKeyAccountId(readNumEntry(key, fallback.id(), programDependent)));
+        else if constexpr (std::is_same_v<T, RkOptimumPositionProcedure>)
+            item->setValue(RkOptimumPositionProcedure(
+                RkOptimumPositionProcedureEnum(readNumEntry(key, int(fallback.value()), programDependent))));
+        else if constexpr (requires(const T& w) { w.enumToStringTable()->decodeCSV(QString()); }) {
+            T decoded(fallback);
+            using E = decltype(decoded.value());
+            static_cast<RkEnumWrapper<E>&>(decoded).setValue(
+                decoded.enumToStringTable()->decodeCSV(value(key, fallback.encode(), programDependent)));
+            item->setValue(decoded);
+        } else
+            static_assert(sizeof(T) == 0, "settings have no stored form for this type");
     }
 
-    template <class W>
-        requires requires(const W& w) {
-            w.encode();
-            w.enumToStringTable();
-        }
-    void save(const RkConfigItem<W>& item)
+    template <class T>
+    void save(const RkConfigItem<T>& item)
     {
-        writeEntry(item.key(), item.value().encode(), item.isProgramDependent());
+        const QString& key = item.key();
+        const T& current = item.value();
+        const bool programDependent = item.isProgramDependent();
+        if constexpr (std::is_same_v<T, QNetworkProxy>)
+            writeProxyEntry(key, current, programDependent);
+        else if constexpr (std::is_same_v<T, QHash<QString, int>>)
+            writeNumberGroup(key, current, programDependent);
+        else if constexpr (std::is_same_v<T, RkDistance>)
+            writeEntry(key, current, RkDistanceUnit(UNIT_MM), programDependent);
+        else if constexpr (std::is_same_v<T, RkOptimumPositionProcedure>)
+            writeEntry(key, int(current.value()), programDependent);
+        else if constexpr (requires(const T& w) { w.enumToStringTable()->decodeCSV(QString()); })
+            writeEntry(key, current.encode(), programDependent);
+        else
+            writeEntry(key, current, programDependent);
     }
 
-protected:
-    // Guards the read-compare-write of single writes; shared by all instances.
-    static QRecursiveMutex myMutex;
+private:
+    // The entries of a group, each a number: the stored form of a table of numbers.
+    QHash<QString, int> readNumberGroup(const QString& group, bool programDependent);
+    void writeNumberGroup(const QString& group, const QHash<QString, int>& numbers, bool programDependent);
 };

@@ -5,16 +5,25 @@
 #include "RkTestRegistry.h"
 
 namespace {
-struct Collector : RkCommandLineOptionHandlerAbstract
+// What the handlers saw, and how many of them exist; outlives the parser.
+struct Record
 {
     QStringList values;
     QList<QStringList> positionals;
-    void optionUsed(const QString& value) override { values.append(value); }
+    int alive = 0;
+};
+
+struct Collector : RkCommandLineOptionHandlerAbstract
+{
+    explicit Collector(Record& record) : myRecord(record) { ++myRecord.alive; }
+    ~Collector() override { --myRecord.alive; }
+    void optionUsed(const QString& value) override { myRecord.values.append(value); }
     void optionUsed(const QString& value, QStringList positional) override
     {
-        positionals.append(positional);
+        myRecord.positionals.append(positional);
         RkCommandLineOptionHandlerAbstract::optionUsed(value, positional);
     }
+    Record& myRecord;
 };
 } // namespace
 
@@ -24,23 +33,44 @@ class TestRkCommandLineParser : public QObject
 private Q_SLOTS:
     void switchIsReportedOnce()
     {
+        Record verbose;
         RkCommandLineParserAbstract parser;
-        Collector verbose;
-        parser.addOption(CLO_VERBOSE, &verbose, {"verbose"}, "more output");
+        parser.addOption(CLO_VERBOSE, std::make_unique<Collector>(verbose), {"verbose"}, "more output");
         parser.processCommandLine({"prog", "-verbose", "--verbose"});
         QCOMPARE(verbose.values, QStringList({QString()}));
     }
 
     void repeatedValuesInOrderWithPositionals()
     {
+        Record account;
         RkCommandLineParserAbstract parser;
-        Collector account;
-        parser.addOption(CLO_KEYACCOUNT, &account, {"keyaccount"}, "partner", "number");
+        parser.addOption(CLO_KEYACCOUNT, std::make_unique<Collector>(account), {"keyaccount"}, "partner", "number");
         const QStringList rest =
             parser.processCommandLine({"prog", "--keyaccount", "1", "-keyaccount", "2", "book.lqf"});
         QCOMPARE(account.values, QStringList({"1", "2"}));
         QCOMPARE(account.positionals, QList<QStringList>({{"book.lqf"}, {"book.lqf"}}));
         QCOMPARE(rest, QStringList({"book.lqf"}));
+    }
+
+    void handlersLiveAsLongAsTheParser()
+    {
+        Record first;
+        Record second;
+        {
+            RkCommandLineParserAbstract parser;
+            parser.addOption(CLO_VERBOSE, std::make_unique<Collector>(first), {"verbose"}, "more output");
+            parser.addOption(CLO_KEYACCOUNT, std::make_unique<Collector>(first), {"keyaccount"}, "partner", "number");
+            QCOMPARE(first.alive, 2);
+            // A later handler for the same option replaces the earlier one, which goes at once.
+            parser.addOption(CLO_VERBOSE, std::make_unique<Collector>(second), {"loud"}, "more output");
+            QCOMPARE(first.alive, 1);
+            QCOMPARE(second.alive, 1);
+            parser.processCommandLine({"prog", "--loud"});
+            QCOMPARE(second.values, QStringList({QString()}));
+            QVERIFY(first.values.isEmpty());
+        }
+        QCOMPARE(first.alive, 0);
+        QCOMPARE(second.alive, 0);
     }
 
     void undeclaredNumberIsUnused()

@@ -4,7 +4,7 @@
 #include "RkTestRegistry.h"
 
 namespace {
-enum SampleEnum { S_NONE = 0, S_ONE = 1, S_TWO = 2, S_BOTH = 3, S_FOUR = 4 };
+enum SampleEnum : int { S_NONE = 0, S_ONE = 1, S_TWO = 2, S_BOTH = 3, S_FOUR = 4 };
 
 class Sample : public RkEnumWrapper<SampleEnum>
 {
@@ -35,7 +35,7 @@ public:
     }
 };
 
-enum CaseEnum { C_NONE = 0, C_ONE = 1, C_TWO = 2 };
+enum CaseEnum : int { C_NONE = 0, C_ONE = 1, C_TWO = 2 };
 class Cased : public RkEnumWrapper<CaseEnum>
 {
 public:
@@ -101,6 +101,36 @@ private Q_SLOTS:
         QVERIFY(Sample(SampleEnum(INT_MIN)) < Sample(S_ONE));
         QVERIFY(Sample(S_BOTH).containsAll(S_TWO));
         QVERIFY(!Sample(S_ONE).containsAll(S_BOTH));
+    }
+
+    // Files and callers hand in values no enumerator names; the wrapper keeps
+    // them as they are and works on their bits.
+    void valuesBeyondTheEnumerators_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("32") << 32 << 1 << "";
+        QTest::newRow("32 and x") << 33 << 2 << "x";
+        QTest::newRow("bit 22") << 0x400000 << 1 << "";
+        QTest::newRow("bit 22 and four") << (0x400000 | 4) << 2 << "Four";
+        QTest::newRow("minus one") << -1 << 0 << "";
+        QTest::newRow("lowest") << INT_MIN << 0 << "";
+    }
+    void valuesBeyondTheEnumerators()
+    {
+        QFETCH(int, raw);
+        QFETCH(int, bits);
+        QFETCH(QString, csv);
+        Sample sample{SampleEnum(raw)};
+        QCOMPARE(int(sample.value()), raw);
+        QCOMPARE(sample.countBits(), bits);
+        QCOMPARE(sample.encodeCSV().remove(QStringLiteral(", ")), csv);
+        sample.expandTo(S_TWO);
+        QCOMPARE(int(sample.value()), raw | 2);
+        sample.exclude(S_TWO);
+        QCOMPARE(int(sample.value()), raw & ~2);
+        QCOMPARE(sample.isNull(), (raw & ~2) == 0);
     }
 
     void sixtyFourBitKinds()

@@ -27,6 +27,58 @@ private Q_SLOTS:
         QCOMPARE(RkIntRange(INT_MAX - 1, INT_MAX).enumerate(), QList<int>({INT_MAX - 1, INT_MAX}));
     }
 
+    // Ranges wider than int counts: the count is clamped, never wrapped.
+    void countsAtTheEndsOfInt_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all ints") << INT_MIN << INT_MAX << INT_MAX;
+        QTest::newRow("from 0 up") << 0 << INT_MAX << INT_MAX;
+        QTest::newRow("from 1 up, exact") << 1 << INT_MAX << INT_MAX;
+        QTest::newRow("from -1 up") << -1 << INT_MAX << INT_MAX;
+        QTest::newRow("lowest half, exact") << INT_MIN << -2 << INT_MAX;
+        QTest::newRow("one at the top") << INT_MAX << INT_MAX << 1;
+        QTest::newRow("one at the bottom") << INT_MIN << INT_MIN << 1;
+        QTest::newRow("inverted all ints") << INT_MAX << INT_MIN << INT_MIN;
+        QTest::newRow("inverted by one") << 0 << -1 << 0;
+        QTest::newRow("inverted at the top") << INT_MAX << INT_MAX - 2 << -1;
+    }
+    void countsAtTheEndsOfInt()
+    {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, count);
+        QCOMPARE(RkIntRange(minimum, maximum).countElements(), count);
+    }
+
+    void splitsAtTheEndsOfInt_data()
+    {
+        QTest::addColumn<RkIntRange>("range");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<QList<RkIntRange>>("expected");
+        QTest::newRow("all ints in 2") << RkIntRange(INT_MIN, INT_MAX) << 2
+                                       << QList<RkIntRange>{RkIntRange(INT_MIN, -1), RkIntRange(0, INT_MAX)};
+        QTest::newRow("all ints in 4") << RkIntRange(INT_MIN, INT_MAX) << 4
+                                       << QList<RkIntRange>{RkIntRange(INT_MIN, INT_MIN / 2 - 1),
+                                                            RkIntRange(INT_MIN / 2, -1), RkIntRange(0, INT_MAX / 2),
+                                                            RkIntRange(INT_MAX / 2 + 1, INT_MAX)};
+        QTest::newRow("top 10 in 3") << RkIntRange(INT_MAX - 9, INT_MAX) << 3
+                                     << QList<RkIntRange>{RkIntRange(INT_MAX - 9, INT_MAX - 6),
+                                                          RkIntRange(INT_MAX - 5, INT_MAX - 3),
+                                                          RkIntRange(INT_MAX - 2, INT_MAX)};
+        QTest::newRow("top 2 in 4") << RkIntRange(INT_MAX - 1, INT_MAX) << 4
+                                    << QList<RkIntRange>{RkIntRange(INT_MAX - 1, INT_MAX - 1),
+                                                         RkIntRange(INT_MAX, INT_MAX)};
+    }
+    void splitsAtTheEndsOfInt()
+    {
+        QFETCH(RkIntRange, range);
+        QFETCH(int, parts);
+        QFETCH(QList<RkIntRange>, expected);
+        QCOMPARE(range.splitEvenly(parts), expected);
+    }
+
     void shiftAndStretch()
     {
         QCOMPARE(RkIntRange(2, 4).shifted(-3), RkIntRange(-1, 1));

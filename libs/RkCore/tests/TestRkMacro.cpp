@@ -12,6 +12,8 @@
 #include "RkUndoController.h"
 
 namespace {
+// Writes through its pointers until it is deleted, which is when the undo
+// controller holding it goes: every test declares the counters before the controller.
 class AddCommand : public RkUndoCommand
 {
 public:
@@ -77,8 +79,8 @@ class TestRkMacro : public QObject
 private Q_SLOTS:
     void emptyEditDoesNothing()
     {
-        RkUndoController controller;
         int counter = 0;
+        RkUndoController controller;
         AddEdit edit(&controller, &counter, {});
         QVERIFY(edit.execute());
         QCOMPARE(controller.undoStack()->count(), 0);
@@ -88,8 +90,8 @@ private Q_SLOTS:
 
     void singleCommandEditOpensNoMacro()
     {
-        RkUndoController controller;
         int counter = 0;
+        RkUndoController controller;
         AddEdit edit(&controller, &counter, {5});
         edit.mySingle = true;
         QVERIFY(edit.execute());
@@ -102,8 +104,8 @@ private Q_SLOTS:
 
     void multiCommandEditIsOneUndoStep()
     {
-        RkUndoController controller;
         int counter = 0;
+        RkUndoController controller;
         AddEdit edit(&controller, &counter, {1, 2, 4});
         QVERIFY(edit.execute());
         QCOMPARE(controller.undoStack()->count(), 1);
@@ -118,8 +120,8 @@ private Q_SLOTS:
 
     void failedActionStillClosesTheMacro()
     {
-        RkUndoController controller;
         int counter = 0;
+        RkUndoController controller;
         AddEdit edit(&controller, &counter, {1, 2});
         edit.mySucceeds = false;
         QVERIFY(!edit.execute());
@@ -131,9 +133,9 @@ private Q_SLOTS:
 
     void emptyCommandsAreDeleted()
     {
-        RkUndoController controller;
         int counter = 0;
         int alive = 0;
+        RkUndoController controller;
         AddEdit edit(&controller, &counter, {3});
         edit.pushCommand(new AddCommand(&counter, 0, &alive));
         QCOMPARE(alive, 0);
@@ -152,8 +154,8 @@ private Q_SLOTS:
 
     void macroTexts()
     {
-        RkUndoController controller;
         int counter = 0;
+        RkUndoController controller;
         AddEdit edit(&controller, &counter, {1});
         edit.beginMacro(QStringLiteral(""));
         edit.pushCommand(new AddCommand(&counter, 1));

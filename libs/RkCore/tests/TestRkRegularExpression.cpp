@@ -2,6 +2,9 @@
 #include <QTest>
 #include <QtConcurrent>
 
+#include <memory>
+#include <vector>
+
 #include "RkRegularExpression.h"
 #include "RkTestRegistry.h"
 
@@ -95,6 +98,43 @@ private Q_SLOTS:
             }));
         for (auto& job : jobs)
             QVERIFY(job.result());
+    }
+
+    // Each expression matches with its own pattern, however many one thread
+    // uses in turn and however often an object's place is reused.
+    void manyExpressionsInOneThread()
+    {
+        std::vector<std::unique_ptr<RkRegularExpression>> expressions;
+        for (int n = 1; n <= 80; ++n)
+            expressions.push_back(std::make_unique<RkRegularExpression>(QStringLiteral("^a{%1}$").arg(n)));
+        for (int round = 0; round < 3; ++round) {
+            for (int n = 1; n <= 80; ++n) {
+                QVERIFY(expressions[n - 1]->match(QString(n, QLatin1Char('a'))).hasMatch());
+                QVERIFY(!expressions[n - 1]->match(QString(n + 1, QLatin1Char('a'))).hasMatch());
+            }
+        }
+        for (int n = 1; n <= 200; ++n) {
+            // Made where the one before was, often at the same address.
+            auto once = std::make_unique<RkRegularExpression>(QStringLiteral("^b{%1}$").arg(n));
+            QVERIFY(once->match(QString(n, QLatin1Char('b'))).hasMatch());
+            QVERIFY(!once->match(QString(n + 1, QLatin1Char('b'))).hasMatch());
+        }
+    }
+
+    // A match made in one thread is read in another, after the expression's
+    // copy in the first thread has been replaced.
+    void matchOutlivesItsThreadsCopy()
+    {
+        const RkRegularExpression expression("(\\d+)-(\\d+)");
+        const QRegularExpressionMatch match =
+            QtConcurrent::run([&expression] {
+                const QRegularExpressionMatch found = expression.match(QStringLiteral("x 12-34"));
+                for (int n = 0; n < 40; ++n)
+                    RkRegularExpression(QStringLiteral("c%1").arg(n)).match(QStringLiteral("c"));
+                return found;
+            }).result();
+        QCOMPARE(match.captured(2), QString("34"));
+        QCOMPARE(match.regularExpression().pattern(), QString("(\\d+)-(\\d+)"));
     }
 };
 

@@ -631,6 +631,80 @@ private Q_SLOTS:
         QCOMPARE(store()->allKeys().size(), 16);
     }
 
+    // A write from a thread that holds no lock waits for another thread's group
+    // sequence instead of landing in the group that thread has open.
+    void writesWaitForAnOpenGroupOfAnotherThread_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("text") << 0;
+        QTest::newRow("text list") << 1;
+        QTest::newRow("bytes") << 2;
+        QTest::newRow("variant") << 3;
+    }
+    void writesWaitForAnOpenGroupOfAnotherThread()
+    {
+        QFETCH(int, kind);
+        QFuture<void> writer;
+        {
+            RkSettingsLock lock;
+            mySettings.beginGroup(QStringLiteral("open"));
+            writer = QtConcurrent::run([kind] {
+                RkSettings settings;
+                const QString key = QStringLiteral("written");
+                switch (kind) {
+                case 0:
+                    settings.writeEntry(key, QStringLiteral("x"));
+                    break;
+                case 1:
+                    settings.writeEntry(key, QStringList{QStringLiteral("x"), QStringLiteral("y")});
+                    break;
+                case 2:
+                    settings.writeEntry(key, QByteArray("x"));
+                    break;
+                default:
+                    settings.writeEntry(key, QVariant(7));
+                    break;
+                }
+            });
+            // Give the writer time to run into the open group if it could; it must not.
+            QThread::msleep(50);
+            mySettings.endGroup();
+        }
+        writer.waitForFinished();
+        QVERIFY(store()->contains(QStringLiteral("written")));
+        QVERIFY(!store()->contains(QStringLiteral("open/written")));
+    }
+
+    // Writers of every kind in many threads at once, none holding the lock:
+    // every value arrives.
+    void concurrentWritersOfEveryKind()
+    {
+        QList<QFuture<void>> runs;
+        for (int t = 0; t < 8; ++t) {
+            runs.append(QtConcurrent::run([t] {
+                RkSettings settings;
+                for (int n = 1; n <= 100; ++n) {
+                    const QString number = QString::number(n);
+                    settings.writeEntry(QStringLiteral("list%1").arg(t), QStringList{number, number});
+                    settings.writeEntry(QStringLiteral("text%1").arg(t), number);
+                    settings.writeEntry(QStringLiteral("bytes%1").arg(t), number.toLatin1());
+                    settings.writeEntry(QStringLiteral("variant%1").arg(t), QVariant(n));
+                    settings.writeEntry(QStringLiteral("mine%1").arg(t), n, true);
+                }
+            }));
+        }
+        for (QFuture<void>& run : runs)
+            run.waitForFinished();
+        for (int t = 0; t < 8; ++t) {
+            QCOMPARE(mySettings.readStringListEntry(QStringLiteral("list%1").arg(t)), QStringList({"100", "100"}));
+            QCOMPARE(mySettings.value(QStringLiteral("text%1").arg(t)), QStringLiteral("100"));
+            QCOMPARE(mySettings.readByteArrayEntry(QStringLiteral("bytes%1").arg(t)), QByteArray("100"));
+            QCOMPARE(mySettings.readVariant(QStringLiteral("variant%1").arg(t)).toInt(), 100);
+            QCOMPARE(mySettings.readNumEntry(QStringLiteral("mine%1").arg(t), 0, true), 100);
+        }
+        QCOMPARE(store()->allKeys().size(), 40);
+    }
+
     void clearAllSettingsEmptiesTheFile()
     {
         mySettings.writeEntry(QStringLiteral("k"), QStringLiteral("v"));

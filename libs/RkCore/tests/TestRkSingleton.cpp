@@ -17,6 +17,13 @@ struct SlowSingleton : RkSingleton<SlowSingleton>
     }
     void setupInstance() override { ++setUp; }
 };
+
+// Same name as the classes of the two probe libraries, a different class.
+class RkSingletonTwin : public RkSingleton<RkSingletonTwin>
+{
+public:
+    int tag = 3;
+};
 } // namespace
 
 class TestRkSingleton : public QObject
@@ -47,6 +54,38 @@ private Q_SLOTS:
         // Constructed and set up once in the whole process: counted 1 + 1000 once.
         const int here = RkSingletonProbe::constructed + RkSingletonProbe::setUp * 1000;
         QCOMPARE(here + rkSingletonProbeConstructionsA() + rkSingletonProbeConstructionsB(), 1001);
+    }
+
+    // Classes of one name in unnamed namespaces are different classes, each
+    // with an instance of its own, in one library and across libraries.
+    void sameNameInUnnamedNamespacesGivesOwnInstances()
+    {
+        QCOMPARE(rkSingletonTwinTagA(), 1);
+        QCOMPARE(rkSingletonTwinTagB(), 2);
+        QCOMPARE(RkSingletonTwin::instance()->tag, 3);
+        QVERIFY(rkSingletonTwinA() != rkSingletonTwinB());
+        QVERIFY(rkSingletonTwinA() != static_cast<void*>(RkSingletonTwin::instance()));
+        QVERIFY(rkSingletonTwinB() != static_cast<void*>(RkSingletonTwin::instance()));
+        QCOMPARE(rkSingletonTwinA(), rkSingletonTwinA());
+    }
+
+    // Once created, instance() is read by many threads at once, all seeing the
+    // one, completely set-up object.
+    void readersSeeOneSetUpInstance()
+    {
+        QList<QFuture<bool>> readers;
+        for (int t = 0; t < 8; ++t)
+            readers.append(QtConcurrent::run([] {
+                for (int i = 0; i < 20000; ++i) {
+                    SlowSingleton* seen = SlowSingleton::instance();
+                    if (!seen || SlowSingleton::setUp.load() != 1)
+                        return false;
+                }
+                return true;
+            }));
+        for (auto& reader : readers)
+            QVERIFY(reader.result());
+        QCOMPARE(SlowSingleton::constructed.load(), 1);
     }
 };
 

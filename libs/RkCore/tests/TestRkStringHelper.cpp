@@ -88,6 +88,37 @@ private Q_SLOTS:
         QStringList pages{"Page 10", "Page 2", "Page 1", "Page 02"};
         std::sort(pages.begin(), pages.end(), RkStringHelper::numberAwareLessThan);
         QCOMPARE(pages, QStringList({"Page 1", "Page 02", "Page 2", "Page 10"}));
+        QStringList again{"Page 10", "Page 2", "Page 1", "Page 02"};
+        RkStringHelper::numberAwareSort(again);
+        QCOMPARE(again, pages);
+    }
+
+    // The sorts that take each text apart once give the order of the comparisons.
+    void sortsAgreeWithTheComparisons()
+    {
+        QStringList texts{"Page 2", "Page 10", "x02", "x2", "007", "7", "a5", "ab", "b", "5", "x", "0", "a", "a1",
+                          "Album", "Album x", "", "Page 7", "B", "v1.10", "v1.9", "n3000000000", "n4000000000",
+                          "n99999999999", "n1", QString::fromUtf8("p\u0663"), QString::fromUtf8("p\u0664"),
+                          "9 cm", "10 cm", "9 dm", "Wall 40x20", "Wall 300x20", "Wall 30x99", "Wall 30x20",
+                          "Wall 30", "Desk 10", "10 Poster", "5 a\nz", "5 a\nb", "10 cm 5", "Poster 12x7 cm Seite 3"};
+        for (int i = 0; i < 300; ++i)
+            texts.append(QStringLiteral("Poster %1x%2 cm Seite %3").arg(10 + (i * 7) % 90).arg(20 + i % 13).arg(i));
+
+        QStringList expected = texts;
+        std::stable_sort(expected.begin(), expected.end(), RkStringHelper::numberAwareLessThan);
+        QStringList sorted = texts;
+        RkStringHelper::numberAwareSort(sorted);
+        QCOMPARE(sorted, expected);
+
+        expected = texts;
+        std::stable_sort(expected.begin(), expected.end(), RkStringHelper::numberAwareProductNameLessThan);
+        sorted = texts;
+        RkStringHelper::numberAwareProductNameSort(sorted);
+        QCOMPARE(sorted, expected);
+
+        QStringList empty;
+        RkStringHelper::numberAwareSort(empty);
+        QVERIFY(empty.isEmpty());
     }
 
     void hidePasswords_data()

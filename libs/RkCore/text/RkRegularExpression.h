@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMutex>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringView>
@@ -11,9 +10,11 @@ QT_BEGIN_NAMESPACE
 class QStringRef;
 QT_END_NAMESPACE
 
-// A regular expression compiled and optimised once, at construction, that any number
-// of threads may share: every use runs under the object's own lock. Held as a
-// constant by its users; the results do not depend on the lock.
+// A regular expression compiled once, that any number of threads may share
+// without waiting for each other. Held as a constant by its users. Each thread
+// matches with a compiled copy of its own: the framework's expression counts
+// references and takes a lock of its own on every match, which threads sharing
+// one object would contend for.
 class RKCORE_EXPORT RkRegularExpression
 {
 public:
@@ -59,6 +60,9 @@ public:
     void replaceIn(QString& text, const QString& replacement) const;
 
 private:
-    mutable QMutex myMutex;
+    const QRegularExpression& forThisThread() const;
+
     QRegularExpression myExpression;
+    // Names this object in the threads' copies; never reused, unlike an address.
+    const quint64 myId;
 };

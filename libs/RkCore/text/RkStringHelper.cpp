@@ -6,6 +6,7 @@
 #include <QStringConverter>
 #include <QTextStream>
 #include <algorithm>
+#include <vector>
 
 #include "RkRegularExpression.h"
 
@@ -147,33 +148,158 @@ bool RkStringHelper::numberAwareLessThan(const QString& a, const QString& b)
     return a.size() < b.size();
 }
 
+namespace {
+// A text taken apart into its alternating runs of digits and of other
+// characters, each digit run with its value, as numberAwareLessThan walks it.
+struct NaturalRun
+{
+    QStringView text;
+    quint32 value = 0;
+    bool digits = false;
+};
+
+struct NaturalKey
+{
+    std::vector<NaturalRun> runs;
+    qsizetype size = 0;
+    qsizetype index = 0;
+};
+
+NaturalKey naturalKey(const QString& text, qsizetype index)
+{
+    NaturalKey key;
+    key.size = text.size();
+    key.index = index;
+    for (qsizetype i = 0; i < text.size();) {
+        NaturalRun run;
+        run.digits = isDigit(text.at(i));
+        const qsizetype length = run.digits ? digitRunLength(text, i) : nonDigitRunLength(text, i);
+        run.text = QStringView(text).mid(i, length);
+        if (run.digits)
+            run.value = runValue(run.text);
+        key.runs.push_back(run);
+        i += length;
+    }
+    return key;
+}
+
+// The same answers as numberAwareLessThan, run by run: where either text has
+// digits, the other's run counts as an empty run of value 0.
+bool naturalKeyLess(const NaturalKey& a, const NaturalKey& b)
+{
+    const std::size_t n = std::min(a.runs.size(), b.runs.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const NaturalRun& runA = a.runs[k];
+        const NaturalRun& runB = b.runs[k];
+        if (runA.digits || runB.digits) {
+            const QStringView textA = runA.digits ? runA.text : QStringView();
+            const QStringView textB = runB.digits ? runB.text : QStringView();
+            const quint32 valueA = runA.digits ? runA.value : 0;
+            const quint32 valueB = runB.digits ? runB.value : 0;
+            if (valueA != valueB)
+                return valueA < valueB;
+            if (textA.size() != textB.size())
+                return codeUnitLess(textA, textB);
+        } else if (runA.text != runB.text) {
+            return codeUnitLess(runA.text, runB.text);
+        }
+    }
+    return a.size < b.size;
+}
+
+const QRegularExpression& productNumberInFront()
+{
+    static const QRegularExpression expression(QStringLiteral("(\\d+)(.*)"));
+    return expression;
+}
+
+const QRegularExpression& productNumberInMiddle()
+{
+    static const QRegularExpression expression(QStringLiteral("(\\D+)(\\d+)(.*)"));
+    return expression;
+}
+
+// What numberAwareProductNameLessThan looks at in one text.
+struct ProductKey
+{
+    const QString* text = nullptr;
+    qsizetype index = 0;
+    bool front = false;
+    int frontNumber = 0;
+    QStringView frontRest;
+    bool middle = false;
+    QStringView middlePrefix;
+    int middleNumber = 0;
+};
+
+ProductKey productKey(const QString& text, qsizetype index)
+{
+    ProductKey key;
+    key.text = &text;
+    key.index = index;
+    const QRegularExpressionMatch front = productNumberInFront().match(
+        text, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (front.hasMatch()) {
+        key.front = true;
+        key.frontNumber = front.capturedView(1).toInt(nullptr, 10); // 0 when it does not fit
+        key.frontRest = front.capturedView(2);
+    }
+    const QRegularExpressionMatch middle = productNumberInMiddle().match(text);
+    if (middle.hasMatch()) {
+        key.middle = true;
+        key.middlePrefix = middle.capturedView(1);
+        key.middleNumber = middle.capturedView(2).toInt(nullptr, 10);
+    }
+    return key;
+}
+
+bool productKeyLess(const ProductKey& a, const ProductKey& b)
+{
+    if (a.front) {
+        if (b.front) {
+            if (a.frontNumber != b.frontNumber)
+                return a.frontNumber < b.frontNumber;
+            return codeUnitLess(a.frontRest, b.frontRest);
+        }
+    } else if (a.middle && b.middle && a.middlePrefix == b.middlePrefix) {
+        return a.middleNumber < b.middleNumber;
+    }
+    return codeUnitLess(*a.text, *b.text);
+}
+
+// Sorts by keys made once per text; the keys view the texts, which stay put
+// until the sorted list is built.
+template <typename Key, typename MakeKey, typename Less>
+void sortByKeys(QStringList& texts, MakeKey makeKey, Less less)
+{
+    const QStringList& unchanged = texts;
+    std::vector<Key> keys;
+    keys.reserve(std::size_t(unchanged.size()));
+    for (qsizetype i = 0; i < unchanged.size(); ++i)
+        keys.push_back(makeKey(unchanged.at(i), i));
+    std::stable_sort(keys.begin(), keys.end(), less);
+    QStringList sorted;
+    sorted.reserve(unchanged.size());
+    for (const Key& key : keys)
+        sorted.append(unchanged.at(key.index));
+    keys.clear();
+    texts = std::move(sorted);
+}
+} // namespace
+
 bool RkStringHelper::numberAwareProductNameLessThan(const QString& a, const QString& b)
 {
-    static const QRegularExpression numberInFront(QStringLiteral("(\\d+)(.*)"));
-    static const QRegularExpression numberInMiddle(QStringLiteral("(\\D+)(\\d+)(.*)"));
-    const auto number = [](const QRegularExpressionMatch& match, int group) {
-        return match.captured(group).toInt(nullptr, 10); // 0 when it does not fit
-    };
+    return productKeyLess(productKey(a, 0), productKey(b, 0));
+}
 
-    const QRegularExpressionMatch frontA =
-        numberInFront.match(a, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-    if (frontA.hasMatch()) {
-        const QRegularExpressionMatch frontB = numberInFront.match(b, 0, QRegularExpression::NormalMatch,
-                                                                   QRegularExpression::AnchorAtOffsetMatchOption);
-        if (frontB.hasMatch()) {
-            const int numberA = number(frontA, 1);
-            const int numberB = number(frontB, 1);
-            if (numberA != numberB)
-                return numberA < numberB;
-            return codeUnitLess(frontA.capturedView(2), frontB.capturedView(2));
-        }
-    } else {
-        const QRegularExpressionMatch middleA = numberInMiddle.match(a);
-        const QRegularExpressionMatch middleB = numberInMiddle.match(b);
-        if (middleA.hasMatch() && middleB.hasMatch() && middleA.capturedView(1) == middleB.capturedView(1))
-            return number(middleA, 2) < number(middleB, 2);
-    }
-    return codeUnitLess(a, b);
+void RkStringHelper::numberAwareSort(QStringList& texts)
+{
+    sortByKeys<NaturalKey>(texts, naturalKey, naturalKeyLess);
+}
+
+void RkStringHelper::numberAwareProductNameSort(QStringList& texts)
+{
+    sortByKeys<ProductKey>(texts, productKey, productKeyLess);
 }
 
 bool caseInsensitiveLessThan(const QString& a, const QString& b)

@@ -28,6 +28,9 @@ public:
     static bool numberAwareLessThan(const QString& a, const QString& b);
     // Natural order of article names ("9 cm" before "10 cm", "Wall 30x20" before "Wall 40x20").
     static bool numberAwareProductNameLessThan(const QString& a, const QString& b);
+    // Sorts into the orders above; each text is taken apart once, not at every comparison.
+    static void numberAwareSort(QStringList& texts);
+    static void numberAwareProductNameSort(QStringList& texts);
 
     static QString removeFirstOccurrence(const QString& text, const QString& part);
     static QString removeLastOccurrence(const QString& text, const QString& part);

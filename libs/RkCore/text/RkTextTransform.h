@@ -8,7 +8,7 @@
 #include "RkEnumWrapper.h"
 #include "RkIntRange.h"
 
-enum RkTextTransformEnum {
+enum RkTextTransformEnum : int {
     TEXT_TRANSFORM_NONE = 0,
     TEXT_TRANSFORM_SUBSTRING = 1,
     TEXT_TRANSFORM_DIGITS = 2,

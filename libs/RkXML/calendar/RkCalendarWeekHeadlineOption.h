@@ -11,7 +11,7 @@ class QComboBox;
 class QWidget;
 
 // The headline above a calendar's week-number column.
-enum RkCalendarWeekHeadlineOptionEnum {
+enum RkCalendarWeekHeadlineOptionEnum : int {
     CALENDAR_WEEK_HEADLINE_VOID = 0,
     CALENDAR_WEEK_HEADLINE_WEEK = 1,
     CALENDAR_WEEK_HEADLINE_KW = 2,

@@ -12,7 +12,7 @@ class QWidget;
 
 // The text written for each calendar week: the number alone, with a full stop,
 // or with the week word or letter before or after it.
-enum RkCalendarWeekTextOptionEnum {
+enum RkCalendarWeekTextOptionEnum : int {
     CALENDAR_WEEK_TEXT_VOID = 0,
     CALENDAR_WEEK_TEXT_DOT = 1,
     CALENDAR_WEEK_TEXT_W_FORE = 2,

@@ -6,7 +6,7 @@
 #include "RkXMLExport.h"
 
 // The content a calendar shows besides the days; a flag set.
-enum RkCalendariumFeaturesEnum {
+enum RkCalendariumFeaturesEnum : int {
     CALENDARIUM_FEATURE_NONE = 0,
     CALENDARIUM_FEATURE_HOLIDAYS = 1,
     CALENDARIUM_FEATURE_HOLIDAY_COLORS = 2,

@@ -6,7 +6,7 @@
 #include "RkXMLExport.h"
 
 // The kinds of calendar entry; distinct bits, so that sets of kinds can be asked for.
-enum RkCalendariumHolidayTypeEnum {
+enum RkCalendariumHolidayTypeEnum : int {
     NO_HOLIDAY = 0,
     HOLIDAY_NEW_MOON = 1,
     HOLIDAY_GROWING_CRESCENT = 2,

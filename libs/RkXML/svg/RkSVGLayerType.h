@@ -7,7 +7,7 @@
 
 // The kinds of the layer groups of an SVG template (attribute "vebo:layertype").
 // Flags: a comma list of kinds combines them.
-enum RkSVGLayerTypeEnum {
+enum RkSVGLayerTypeEnum : int {
     SVG_LAYER_NONE = 0,
     // Photo placeholders.
     SVG_LAYER_TRANSFER = 1,

@@ -7,7 +7,7 @@
 
 // The elements of the metadata section of an SVG template, by node name.
 // The values are plain numbers, not flags.
-enum RkTemplateSVGMetaDataElementEnum {
+enum RkTemplateSVGMetaDataElementEnum : int {
     SVG_META_NONE = 0,
     SVG_META_SUBCATEGORY = 1,
     SVG_META_PRODUCT = 2,

@@ -33,12 +33,13 @@ void RkCommandLineParserAbstract::addOption(CommandLineOptionType type, const QS
     myParser.addOption(*record);
 }
 
-void RkCommandLineParserAbstract::addOption(CommandLineOptionType type, RkCommandLineOptionHandlerAbstract* handler,
+void RkCommandLineParserAbstract::addOption(CommandLineOptionType type,
+                                            std::unique_ptr<RkCommandLineOptionHandlerAbstract> handler,
                                             const QStringList& names, const QString& description,
                                             const QString& valueName, const QString& defaultValue)
 {
     addOption(type, names, description, valueName, defaultValue);
-    myHandlers.insert(type, handler);
+    myHandlers.insert_or_assign(type, std::move(handler));
 }
 
 const QCommandLineOption* RkCommandLineParserAbstract::option(CommandLineOptionType type) const
@@ -63,11 +64,11 @@ QStringList RkCommandLineParserAbstract::optionValues(CommandLineOptionType type
 QStringList RkCommandLineParserAbstract::evaluateCommandLine()
 {
     const QStringList positional = myParser.positionalArguments();
-    for (auto it = myHandlers.constBegin(); it != myHandlers.constEnd(); ++it) {
-        if (!isOptionUsed(it.key()))
+    for (const auto& [type, handler] : myHandlers) {
+        if (!handler || !isOptionUsed(type))
             continue;
-        for (const QString& value : optionValues(it.key()))
-            it.value()->optionUsed(value, positional);
+        for (const QString& value : optionValues(type))
+            handler->optionUsed(value, positional);
     }
     return {};
 }

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+
 #include "CommandLineOptionType.h"
 #include "RkCoreExport.h"
 
@@ -23,7 +26,8 @@ public:
 
     void addOption(CommandLineOptionType type, const QStringList& names, const QString& description,
                    const QString& valueName = QString(), const QString& defaultValue = QString());
-    void addOption(CommandLineOptionType type, RkCommandLineOptionHandlerAbstract* handler,
+    // The parser owns the handler; a later handler for the same option replaces it.
+    void addOption(CommandLineOptionType type, std::unique_ptr<RkCommandLineOptionHandlerAbstract> handler,
                    const QStringList& names, const QString& description,
                    const QString& valueName = QString(), const QString& defaultValue = QString());
 
@@ -44,5 +48,6 @@ protected:
 private:
     QCommandLineParser myParser;
     QHash<CommandLineOptionType, QCommandLineOption*> myOptions;
-    QHash<CommandLineOptionType, RkCommandLineOptionHandlerAbstract*> myHandlers;
+    // Ordered by option number, so that the handlers run in the same order every time.
+    std::map<CommandLineOptionType, std::unique_ptr<RkCommandLineOptionHandlerAbstract>> myHandlers;
 };

@@ -21,4 +21,10 @@ __attribute__((visibility("default"))) void* rkSingletonProbeA();
 __attribute__((visibility("default"))) void* rkSingletonProbeB();
 __attribute__((visibility("default"))) int rkSingletonProbeConstructionsA();
 __attribute__((visibility("default"))) int rkSingletonProbeConstructionsB();
+// The instance of a class named RkSingletonTwin that each probe defines in an
+// unnamed namespace of its own: two different classes of one name.
+__attribute__((visibility("default"))) void* rkSingletonTwinA();
+__attribute__((visibility("default"))) void* rkSingletonTwinB();
+__attribute__((visibility("default"))) int rkSingletonTwinTagA();
+__attribute__((visibility("default"))) int rkSingletonTwinTagB();
 }

@@ -1,5 +1,24 @@
 #include "RkSingletonProbe.h"
 
+namespace {
+class RkSingletonTwin : public RkSingleton<RkSingletonTwin>
+{
+public:
+    int tag = 1;
+    int padding = 0;
+};
+} // namespace
+
+void* rkSingletonTwinA()
+{
+    return RkSingletonTwin::instance();
+}
+
+int rkSingletonTwinTagA()
+{
+    return RkSingletonTwin::instance()->tag;
+}
+
 void* rkSingletonProbeA()
 {
     return RkSingletonProbe::instance();

@@ -6,7 +6,7 @@
 #include "RkXMLExport.h"
 
 // The kinds of SVG pictures that page elements carry.
-enum RkSVGImageTypeEnum {
+enum RkSVGImageTypeEnum : int {
     SVG_IMAGE_UNKNOWN = 0,
     SVG_IMAGE = 1,
     SVG_IMAGE_CALENDAR = 2,
