@@ -11,6 +11,8 @@
 #include "RkDirectoryCollectorWorker.h"
 #include "RkPlatformLinux.h"
 #include "RkProgressState.h"
+#include "RkSimplePerson.h"
+#include "RkSimplePersonList.h"
 #include "RkVersionConfig.h"
 #include "RkTestHelpers.h"
 #include "RkTestRegistry.h"
@@ -107,6 +109,15 @@ private Q_SLOTS:
     {
         QTest::ignoreMessage(QtWarningMsg, "This method is not implemented on this platform and does nothing.");
         QVERIFY(!RkPlatformIndependent::instance()->runProgramAsAdmin(QStringLiteral("/bin/true"), {}, QString()));
+    }
+
+    // This platform has no address book: no owner and no contacts, with or without pictures.
+    void noAddressBook()
+    {
+        const RkPlatformIndependent* platform = RkPlatformIndependent::instance();
+        QVERIFY(platform->systemContactsList(false).isEmpty());
+        QVERIFY(platform->systemContactsList(true).isEmpty());
+        QVERIFY(platform->addressBookOwner() == RkSimplePerson());
     }
 
     void namesOfPaths()
