@@ -27,6 +27,8 @@ QColor RkSkinBackgroundColor::backgroundColor()
     }
     if (current)
         return current();
+    if (!qGuiApp)
+        return QPalette().color(QPalette::Window);
     return QGuiApplication::palette().color(QPalette::Window);
 }
 
