@@ -1,9 +1,11 @@
 #include "RkBackgroundJobManager.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QReadWriteLock>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 
 #include "RkBackgroundJobThread.h"
@@ -18,7 +20,7 @@ std::atomic<QThread*> RkBackgroundJobManager::mySuspendingThread{nullptr};
 // the manager may still touch them at the very end of the process.
 QMutex& RkBackgroundJobManager::myMutex = *new QMutex;
 QWaitCondition& RkBackgroundJobManager::myWaitCondition = *new QWaitCondition;
-RkBackgroundJobManager* RkBackgroundJobManager::ourLiveManager = nullptr;
+QWaitCondition& RkBackgroundJobManager::myJobEndCondition = *new QWaitCondition;
 
 namespace {
 // Takes the manager's lock through its own lock operations, which a unit
@@ -26,17 +28,80 @@ namespace {
 class Locker
 {
 public:
-    Locker(const RkBackgroundJobManager* manager, const char* begin, const char* end)
-        : myManager(manager), myEnd(end)
+    Locker(const RkBackgroundJobManager* manager, void (RkBackgroundJobManager::*lock)(const char*) const,
+           void (RkBackgroundJobManager::*unlock)(const char*) const, const char* begin, const char* end)
+        : myManager(manager), myUnlock(unlock), myEnd(end)
     {
-        myManager->lock(begin);
+        (myManager->*lock)(begin);
     }
-    ~Locker() { myManager->unlock(myEnd); }
+    ~Locker() { (myManager->*myUnlock)(myEnd); }
 
 private:
     const RkBackgroundJobManager* myManager;
+    void (RkBackgroundJobManager::*myUnlock)(const char*) const;
     const char* myEnd;
 };
+
+#define RK_MANAGER_LOCKER(begin, end) \
+    Locker locker(this, &RkBackgroundJobManager::lock, &RkBackgroundJobManager::unlock, begin, end)
+
+// The waits, each readable without a lock from any thread.
+struct StoredTimings
+{
+    std::atomic<int> idleWaitMs;
+    std::atomic<int> blockedRetryMs;
+    std::atomic<int> immediatePollMs;
+    std::atomic<int> cancelPollMs;
+    std::atomic<int> drainPollMs;
+    std::atomic<int> shutdownPollMs;
+    std::atomic<int> shutdownPolls;
+
+    void store(const RkBackgroundJobManagerTimings& timings)
+    {
+        // A wait below 1 ms would spin.
+        idleWaitMs = std::max(1, timings.idleWaitMs);
+        blockedRetryMs = std::max(1, timings.blockedRetryMs);
+        immediatePollMs = std::max(1, timings.immediatePollMs);
+        cancelPollMs = std::max(1, timings.cancelPollMs);
+        drainPollMs = std::max(1, timings.drainPollMs);
+        shutdownPollMs = std::max(1, timings.shutdownPollMs);
+        shutdownPolls = std::max(0, timings.shutdownPolls);
+    }
+};
+
+StoredTimings& storedTimings()
+{
+    // Never destroyed, like the lock: orphaned workers may read it at the end.
+    static StoredTimings* const timings = [] {
+        auto* made = new StoredTimings;
+        made->store(RkBackgroundJobManagerTimings());
+        return made;
+    }();
+    return *timings;
+}
+
+// The generation of the manager that is alive (0 for none) and that manager,
+// both guarded by lifeLock().
+quint64 ourLiveGeneration = 0;
+RkBackgroundJobManager* ourLiveManager = nullptr;
+std::atomic<quint64> ourLastGeneration{0};
+
+QMutex& orphanLock()
+{
+    static QMutex* const lock = new QMutex;
+    return *lock;
+}
+
+QList<RkBackgroundJobThread*>& orphans()
+{
+    static auto* const list = new QList<RkBackgroundJobThread*>;
+    return *list;
+}
+
+quint64 nextGeneration()
+{
+    return ++ourLastGeneration;
+}
 } // namespace
 
 __attribute__((destructor)) static void zep_dtor()
@@ -50,18 +115,33 @@ QReadWriteLock& RkBackgroundJobManager::lifeLock()
     return *theLock;
 }
 
-bool RkBackgroundJobManager::isLive(const RkBackgroundJobManager* manager)
+bool RkBackgroundJobManager::isLive(quint64 generation)
 {
-    // Compares addresses only: the manager asked about may be gone.
-    return ourLiveManager == manager;
+    return generation != 0 && generation == ourLiveGeneration;
 }
 
-RkBackgroundJobManager::RkBackgroundJobManager() : QObject(nullptr)
+void RkBackgroundJobManager::reapOrphanedWorkers()
 {
+    QMutexLocker locker(&orphanLock());
+    QList<RkBackgroundJobThread*>& list = orphans();
+    for (auto it = list.begin(); it != list.end();) {
+        if ((*it)->wait(0)) {
+            delete *it;
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+RkBackgroundJobManager::RkBackgroundJobManager() : QObject(nullptr), myGeneration(nextGeneration())
+{
+    reapOrphanedWorkers();
     if (myPoolSize.load() <= 0)
         myPoolSize.store(2 * std::max(1, RkPlatformIndependent::instance()->numberOfCores()));
     {
         QWriteLocker life(&lifeLock());
+        ourLiveGeneration = myGeneration;
         ourLiveManager = this;
     }
     createThreads();
@@ -72,29 +152,54 @@ RkBackgroundJobManager::~RkBackgroundJobManager()
 {
     qWarning() << "terminating" << myPoolSize.load() << "threads";
     prepareShutdown();
+    myIsEnding.store(true);
     for (RkBackgroundJobThread* thread : std::as_const(myThreads))
         thread->setFinished();
-    lock("destructor begin");
-    myWaitCondition.wakeAll();
-    unlock("destructor end");
 
-    const auto anyRunning = [this] {
-        for (RkBackgroundJobThread* thread : std::as_const(myThreads)) {
-            if (thread->isRunning())
-                return true;
+    // Workers look at myIsEnding under the lock before they wait, so none
+    // misses this wake-up; it is repeated for the whole wait all the same.
+    const StoredTimings& timings = storedTimings();
+    QList<RkBackgroundJobThread*> busy = myThreads;
+    for (int poll = 0; poll <= timings.shutdownPolls.load() && !busy.isEmpty(); ++poll) {
+        lock("destructor begin");
+        myWaitCondition.wakeAll();
+        myJobEndCondition.wakeAll();
+        unlock("destructor end");
+        if (poll == timings.shutdownPolls.load())
+            break;
+        QDeadlineTimer deadline(timings.shutdownPollMs.load());
+        for (auto it = busy.begin(); it != busy.end();) {
+            if ((*it)->wait(deadline))
+                it = busy.erase(it);
+            else
+                ++it;
         }
-        return false;
-    };
-    for (int poll = 0; poll < 150 && anyRunning(); ++poll)
-        msleep(100);
+    }
 
     // Workers still busy after that finish their task without reporting:
     // from here on they no longer find this manager alive.
     while (!lifeLock().tryLockForWrite(100))
         myWaitCondition.wakeAll();
-    if (ourLiveManager == this)
+    if (ourLiveGeneration == myGeneration) {
+        ourLiveGeneration = 0;
         ourLiveManager = nullptr;
+    }
     lifeLock().unlock();
+
+    {
+        QMutexLocker locker(&orphanLock());
+        for (RkBackgroundJobThread* thread : std::as_const(myThreads)) {
+            if (busy.contains(thread)) {
+                qWarning() << "a background job outlives the shut-down; its worker ends on its own";
+                orphans().append(thread);
+            } else {
+                thread->wait();
+                delete thread;
+            }
+        }
+    }
+    myThreads.clear();
+    reapOrphanedWorkers();
 }
 
 void RkBackgroundJobManager::setPoolSize(int count)
@@ -107,11 +212,36 @@ int RkBackgroundJobManager::poolSize() const
     return myPoolSize.load();
 }
 
+void RkBackgroundJobManager::setTimings(const RkBackgroundJobManagerTimings& timings)
+{
+    storedTimings().store(timings);
+    // Waiters pick up shorter waits at once.
+    if (isSuspendedHere())
+        return;
+    QMutexLocker locker(&myMutex);
+    myWaitCondition.wakeAll();
+    myJobEndCondition.wakeAll();
+}
+
+RkBackgroundJobManagerTimings RkBackgroundJobManager::timings()
+{
+    const StoredTimings& stored = storedTimings();
+    RkBackgroundJobManagerTimings timings;
+    timings.idleWaitMs = stored.idleWaitMs.load();
+    timings.blockedRetryMs = stored.blockedRetryMs.load();
+    timings.immediatePollMs = stored.immediatePollMs.load();
+    timings.cancelPollMs = stored.cancelPollMs.load();
+    timings.drainPollMs = stored.drainPollMs.load();
+    timings.shutdownPollMs = stored.shutdownPollMs.load();
+    timings.shutdownPolls = stored.shutdownPolls.load();
+    return timings;
+}
+
 void RkBackgroundJobManager::createThreads()
 {
     const int count = myPoolSize.load();
     for (int i = 0; i < count; ++i) {
-        auto* thread = new RkBackgroundJobThread(this);
+        auto* thread = new RkBackgroundJobThread(this, myGeneration);
         myThreads.append(thread);
         thread->start(QThread::LowPriority);
     }
@@ -167,7 +297,7 @@ RkBackgroundTask RkBackgroundJobManager::schedule(const RkBackgroundJob& job, Rk
 bool RkBackgroundJobManager::scheduleJob(const RkBackgroundTask& task, RkBackgroundJobPriority priority)
 {
     lock("scheduleJob begin");
-    if (isWaiting(task) || isRunning(task)) {
+    if (isWaitingLocked(task) || isRunningLocked(task)) {
         unlock("scheduleJob premature end");
         return false;
     }
@@ -197,57 +327,82 @@ void RkBackgroundJobManager::enforceASAPExecution(const RkBackgroundTask& task)
 {
     if (task.isNull())
         return;
-    const bool onWorker = inBackgroundThread();
-    bool firstPass = true;
-    bool gaveSlotBack = false;
-    while (isWaitingOrRunning(task) && !isCanceled(task)) {
-        if (onWorker) {
-            thisBackgroundThread()->doOneThing();
-            continue;
+    const auto pending = [this, &task] {
+        return (isWaitingLocked(task) || isRunningLocked(task)) && !isCanceledLocked(task);
+    };
+    RkBackgroundJobThread* worker = ownWorker();
+    if (worker) {
+        // The worker keeps working through the queue, the awaited task
+        // included, even where it needs resources this worker holds itself.
+        const int pollMs = storedTimings().immediatePollMs.load();
+        forever {
+            // Held while this manager is used: it may end meanwhile, and then
+            // this worker outlives it and leaves at once.
+            QReadLocker life(&lifeLock());
+            if (!isLive(worker->generation()) || !isWaitingOrRunning(task) || isCanceled(task))
+                return;
+            if (!worker->doOneThing(false))
+                waitForJobEnd(pending, pollMs);
         }
-        if (firstPass) {
-            firstPass = false;
-            QThreadPool* pool = QThreadPool::globalInstance();
-            if (pool->contains(QThread::currentThread())) {
-                pool->releaseThread();
-                gaveSlotBack = true;
-            }
-        }
-        msleep(20);
+    }
+
+    {
+        RK_MANAGER_LOCKER("enforceASAPExecution begin", "enforceASAPExecution end");
+        if (!pending())
+            return;
+    }
+    // A thread of the global pool gives its slot back while it waits, so
+    // that the pool may start another thread meanwhile.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const bool gaveSlotBack = pool->contains(QThread::currentThread());
+    if (gaveSlotBack)
+        pool->releaseThread();
+    while (waitForJobEnd(pending, storedTimings().immediatePollMs.load())) {
     }
     if (gaveSlotBack)
-        QThreadPool::globalInstance()->reserveThread();
+        pool->reserveThread();
 }
 
-RkBackgroundTask RkBackgroundJobManager::takeMostImportantJob()
+RkBackgroundTask RkBackgroundJobManager::takeMostImportantJob(bool mayWait)
 {
     myWaitingThreads.release();
-    Locker locker(this, "takeMostImportantJob begin", "takeMostImportantJob end");
+    RK_MANAGER_LOCKER("takeMostImportantJob begin", "takeMostImportantJob end");
     myWaitingThreads.acquire();
     // Others queue for the lock: take the first task that may run.
     const bool takeFirst = myWaitingThreads.available() > 0;
+    const bool waitAllowed = mayWait && !myIsEnding.load() && !isSuspendedHere();
     if (myCountAvailableJobs.load() == 0) {
-        myWaitCondition.wait(&myMutex, 15000);
+        if (waitAllowed)
+            myWaitCondition.wait(&myMutex, storedTimings().idleWaitMs.load());
         if (myCountAvailableJobs.load() == 0)
             return RkBackgroundTask();
     }
     RkBackgroundTask task = mostImportantJob(takeFirst);
-    if (!task.isNull()) {
-        --myCountAvailableJobs;
-        myRunningJobs.insert(task);
-        myCountRunningJobs.store(int(myRunningJobs.size()));
-        myWaitingJobs.removeOne(task);
+    if (task.isNull()) {
+        // Queued work that may not run yet: a task's end wakes this worker,
+        // a task that becomes ready is seen at the next look.
+        if (waitAllowed && !myIsEnding.load())
+            myWaitCondition.wait(&myMutex, storedTimings().blockedRetryMs.load());
+        return task;
     }
+    --myCountAvailableJobs;
+    myRunningJobs.insert(task);
+    myCountRunningJobs.store(int(myRunningJobs.size()));
+    myWaitingJobs.removeOne(task);
+    // More may be runnable: pass the wake-up on to one more worker, which
+    // passes it on in turn if it finds work.
+    if (myCountAvailableJobs.load() > 0)
+        myWaitCondition.wakeOne();
     return task;
 }
 
 RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst) const
 {
     RkResourceIDSet excluded = myRunningJobs.resources();
-    if (inBackgroundThread()) {
+    if (const RkBackgroundJobThread* worker = ownWorker()) {
         // A worker that waits inside one of its own tasks may run work on
         // the resources it holds itself.
-        const RkResourceIDSet own = thisBackgroundThread()->resources();
+        const RkResourceIDSet own = worker->resources();
         for (const RkResourceID& id : own)
             excluded.remove(id);
     }
@@ -258,7 +413,7 @@ RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst) const
             continue;
         const RkResourceIDSet resources = task.resources();
         if (!resources.intersects(excluded)) {
-            const int effective = highestPriorityForResources(resources, priority(task));
+            const int effective = highestPriorityForResources(resources, priorityLocked(task));
             if (best.isNull() || effective > bestPriority) {
                 best = task;
                 if (effective == RkBackgroundJobPriorityImmediate || takeFirst)
@@ -274,12 +429,8 @@ RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst) const
     return best;
 }
 
-void RkBackgroundJobManager::runJob(const RkBackgroundTask& task)
+void RkBackgroundJobManager::reportFinished(const RkBackgroundTask& task, bool allOkay)
 {
-    const bool allOkay = task.run();
-    QReadLocker life(&lifeLock());
-    if (!isLive(this))
-        return;
     emit jobFinished(task, allOkay);
     setJobFinished(task);
 }
@@ -292,94 +443,122 @@ void RkBackgroundJobManager::indicateProgress(int count, const RkBackgroundTask&
 bool RkBackgroundJobManager::isCanceledByManager(const RkBackgroundTask& task)
 {
     QReadLocker life(&lifeLock());
+    const auto* worker = qobject_cast<const RkBackgroundJobThread*>(QThread::currentThread());
+    // Work of a manager that has ended stops at the next chance.
+    if (worker && !isLive(worker->generation()))
+        return true;
     if (ourLiveManager)
         return ourLiveManager->isCanceled(task);
-    // Work still running after the manager's end stops at the next chance.
     return isShuttingDown();
 }
 
 void RkBackgroundJobManager::reportProgress(int count, const RkBackgroundTask& task)
 {
     QReadLocker life(&lifeLock());
+    const auto* worker = qobject_cast<const RkBackgroundJobThread*>(QThread::currentThread());
+    if (worker && !isLive(worker->generation()))
+        return;
     if (ourLiveManager)
         ourLiveManager->indicateProgress(count, task);
 }
 
 void RkBackgroundJobManager::setJobFinished(const RkBackgroundTask& theJob)
 {
-    Locker locker(this, "setJobFinished begin", "setJobFinished end");
+    RK_MANAGER_LOCKER("setJobFinished begin", "setJobFinished end");
     myRunningJobs.remove(theJob);
     myCountRunningJobs.store(int(myRunningJobs.size()));
     myCanceledJobs.remove(theJob);
     unlockResources(theJob);
+    notifyJobEnd();
 }
 
 void RkBackgroundJobManager::setJobCanceled(const RkBackgroundTask& theJob)
 {
     if (theJob.isNull())
         return;
-    Locker locker(this, "setJobCanceled begin", "setJobCanceled end");
-    if (isWaiting(theJob)) {
+    RK_MANAGER_LOCKER("setJobCanceled begin", "setJobCanceled end");
+    if (isWaitingLocked(theJob)) {
         --myCountAvailableJobs;
         myWaitingJobs.removeAll(theJob);
         unlockResources(theJob);
-    } else if (isRunning(theJob)) {
+        notifyJobEnd();
+    } else if (isRunningLocked(theJob)) {
         myCanceledJobs.insert(theJob);
+        // Those waiting for the task stop waiting once its cancellation was requested.
+        notifyJobEnd();
     }
 }
 
 bool RkBackgroundJobManager::isCanceled(const RkBackgroundTask& task) const
 {
-    Locker locker(this, "isCanceled begin", "isCanceled end");
-    return isCanceledInternal(task);
+    RK_MANAGER_LOCKER("isCanceled begin", "isCanceled end");
+    return isCanceledLocked(task);
 }
 
-bool RkBackgroundJobManager::isCanceledInternal(const RkBackgroundTask& task) const
+bool RkBackgroundJobManager::isCanceledLocked(const RkBackgroundTask& task) const
 {
     return myCanceledJobs.contains(task);
 }
 
 bool RkBackgroundJobManager::anyCanceledJobExists() const
 {
-    Locker locker(this, "anyCanceledJobExists begin", "anyCanceledJobExists end");
+    RK_MANAGER_LOCKER("anyCanceledJobExists begin", "anyCanceledJobExists end");
     return !myCanceledJobs.isEmpty();
 }
 
 void RkBackgroundJobManager::waitUntilThereIsNoCancelledJob() const
 {
-    while (anyCanceledJobExists())
-        msleep(10);
+    while (waitForJobEnd([this] { return !myCanceledJobs.isEmpty(); }, storedTimings().cancelPollMs.load())) {
+    }
 }
 
-int RkBackgroundJobManager::status(const RkBackgroundTask& task) const
+RkBackgroundJobStatus RkBackgroundJobManager::status(const RkBackgroundTask& task) const
 {
-    Locker locker(this, "status begin", "status end");
-    if (isCanceledInternal(task))
-        return 3;
-    if (isWaiting(task))
-        return 0;
-    if (isRunning(task))
-        return 1;
-    return 2;
+    RK_MANAGER_LOCKER("status begin", "status end");
+    if (isCanceledLocked(task))
+        return RkBackgroundJobStatus::CancelRequested;
+    if (isWaitingLocked(task))
+        return RkBackgroundJobStatus::Waiting;
+    if (isRunningLocked(task))
+        return RkBackgroundJobStatus::Running;
+    return RkBackgroundJobStatus::Absent;
 }
 
 bool RkBackgroundJobManager::isWaiting(const RkBackgroundTask& task) const
+{
+    RK_MANAGER_LOCKER("isWaiting begin", "isWaiting end");
+    return isWaitingLocked(task);
+}
+
+bool RkBackgroundJobManager::isWaitingLocked(const RkBackgroundTask& task) const
 {
     return myWaitingJobs.contains(task);
 }
 
 bool RkBackgroundJobManager::isRunning(const RkBackgroundTask& task) const
 {
+    RK_MANAGER_LOCKER("isRunning begin", "isRunning end");
+    return isRunningLocked(task);
+}
+
+bool RkBackgroundJobManager::isRunningLocked(const RkBackgroundTask& task) const
+{
     return myRunningJobs.contains(task);
 }
 
 bool RkBackgroundJobManager::isWaitingOrRunning(const RkBackgroundTask& task) const
 {
-    Locker locker(this, "isWaitingOrRunning begin", "isWaitingOrRunning end");
-    return isWaiting(task) || isRunning(task);
+    RK_MANAGER_LOCKER("isWaitingOrRunning begin", "isWaitingOrRunning end");
+    return isWaitingLocked(task) || isRunningLocked(task);
 }
 
 RkBackgroundJobPriority RkBackgroundJobManager::priority(const RkBackgroundTask& task) const
+{
+    RK_MANAGER_LOCKER("priority begin", "priority end");
+    return priorityLocked(task);
+}
+
+RkBackgroundJobPriority RkBackgroundJobManager::priorityLocked(const RkBackgroundTask& task) const
 {
     return myPriorities.value(task, RkBackgroundJobPriorityLowest);
 }
@@ -406,7 +585,7 @@ bool RkBackgroundJobManager::isNoJobRunning() const
 
 bool RkBackgroundJobManager::isIdle() const
 {
-    Locker locker(this, "isIdle begin", "isIdle end");
+    RK_MANAGER_LOCKER("isIdle begin", "isIdle end");
     return myRunningJobs.isEmpty() && myWaitingJobs.isEmpty();
 }
 
@@ -414,25 +593,26 @@ void RkBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int seconds) const
 {
     QElapsedTimer stopwatch;
     stopwatch.start();
+    const auto busy = [this] { return myCountAvailableJobs.load() != 0 || !myRunningJobs.isEmpty(); };
     forever {
-        {
-            Locker locker(this, "waitUntilNoJobIsWaitingOrRunning begin",
-                          "waitUntilNoJobIsWaitingOrRunning end");
-            if (myCountAvailableJobs.load() == 0 && myRunningJobs.isEmpty())
+        qint64 waitMs = storedTimings().drainPollMs.load();
+        if (seconds > 0) {
+            const qint64 left = qint64(seconds) * 1000 - stopwatch.elapsed();
+            if (left < 0)
                 return;
+            waitMs = std::clamp<qint64>(left, 1, waitMs);
         }
-        if (seconds > 0 && stopwatch.elapsed() / 1000.0 > seconds)
+        if (!waitForJobEnd(busy, int(waitMs)))
             return;
-        msleep(100);
     }
 }
 
 QMap<RkBackgroundJobPriority, int> RkBackgroundJobManager::queueLengths() const
 {
-    Locker locker(this, "queueLengths begin", "queueLengths end");
+    RK_MANAGER_LOCKER("queueLengths begin", "queueLengths end");
     QMap<RkBackgroundJobPriority, int> lengths;
     for (const RkBackgroundTask& task : myWaitingJobs)
-        ++lengths[priority(task)];
+        ++lengths[priorityLocked(task)];
     return lengths;
 }
 
@@ -468,7 +648,7 @@ RkResourceIDSet RkBackgroundJobManager::blockResources(const RkBackgroundTask& t
 
 void RkBackgroundJobManager::unlockResources(const RkBackgroundTask& task)
 {
-    const RkBackgroundJobPriority recorded = priority(task);
+    const RkBackgroundJobPriority recorded = priorityLocked(task);
     const RkResourceIDSet resources = task.resources();
     for (const RkResourceID& id : resources) {
         auto it = myBlockedResources.find(id, recorded);
@@ -476,7 +656,11 @@ void RkBackgroundJobManager::unlockResources(const RkBackgroundTask& task)
             myBlockedResources.erase(it);
     }
     myPriorities.remove(task);
-    myWaitCondition.wakeAll();
+    // Freed resources may let queued work run. One waiting worker suffices:
+    // the worker that ends a task looks at the queue again itself, and each
+    // worker that takes a task wakes the next while work is left.
+    if (myCountAvailableJobs.load() > 0)
+        myWaitCondition.wakeOne();
 }
 
 bool RkBackgroundJobManager::checkConsistency(const QString& text) const
@@ -528,33 +712,59 @@ bool RkBackgroundJobManager::checkConsistency(const QString& text) const
     return false;
 }
 
-RkBackgroundJobThread* RkBackgroundJobManager::thisBackgroundThread() const
+RkBackgroundJobThread* RkBackgroundJobManager::ownWorker() const
 {
-    return static_cast<RkBackgroundJobThread*>(QThread::currentThread());
-}
-
-bool RkBackgroundJobManager::inBackgroundThread() const
-{
-    return QThread::currentThread()->inherits("RkBackgroundJobThread");
+    auto* worker = qobject_cast<RkBackgroundJobThread*>(QThread::currentThread());
+    return worker && worker->generation() == myGeneration ? worker : nullptr;
 }
 
 void RkBackgroundJobManager::lock(const char*) const
 {
-    if (myIsSuspended.load() && mySuspendingThread.load() == QThread::currentThread())
+    if (isSuspendedHere())
         return;
     myMutex.lock();
 }
 
 void RkBackgroundJobManager::unlock(const char*) const
 {
-    if (myIsSuspended.load() && mySuspendingThread.load() == QThread::currentThread())
+    if (isSuspendedHere())
         return;
     myMutex.unlock();
+}
+
+bool RkBackgroundJobManager::isSuspendedHere()
+{
+    return myIsSuspended.load() && mySuspendingThread.load() == QThread::currentThread();
 }
 
 void RkBackgroundJobManager::msleep(unsigned int milliseconds) const
 {
     RkPlatformIndependent::instance()->msleep(milliseconds);
+}
+
+bool RkBackgroundJobManager::waitForJobEnd(const std::function<bool()>& keepWaiting, int milliseconds) const
+{
+    if (isSuspendedHere()) {
+        // The lock is held on this thread already; nothing can end meanwhile
+        // anyway, as no worker gets the lock.
+        const bool waiting = keepWaiting();
+        if (waiting)
+            msleep(unsigned(milliseconds));
+        return waiting;
+    }
+    QMutexLocker locker(&myMutex);
+    if (!keepWaiting())
+        return false;
+    ++myJobEndWaiters;
+    myJobEndCondition.wait(&myMutex, milliseconds);
+    --myJobEndWaiters;
+    return keepWaiting();
+}
+
+void RkBackgroundJobManager::notifyJobEnd()
+{
+    if (myJobEndWaiters > 0)
+        myJobEndCondition.wakeAll();
 }
 
 void RkBackgroundJobManager::unitTestSuspendQueue()

@@ -1,12 +1,11 @@
 #include "RkBackgroundJobThread.h"
 
-#include <QElapsedTimer>
-#include <algorithm>
+#include <QReadLocker>
 
 #include "RkBackgroundJobManager.h"
 
-RkBackgroundJobThread::RkBackgroundJobThread(RkBackgroundJobManager* manager)
-    : QThread(nullptr), myManager(manager)
+RkBackgroundJobThread::RkBackgroundJobThread(RkBackgroundJobManager* manager, quint64 generation)
+    : QThread(nullptr), myManager(manager), myGeneration(generation)
 {
     setObjectName(QStringLiteral("Background Job Thread"));
 }
@@ -17,25 +16,26 @@ void RkBackgroundJobThread::run()
         doOneThing();
 }
 
-bool RkBackgroundJobThread::doOneThing()
+bool RkBackgroundJobThread::doOneThing(bool mayWait)
 {
-    QElapsedTimer stopwatch;
-    stopwatch.start();
     RkBackgroundTask task;
     {
         // A worker that outlived its manager's end takes nothing more.
         QReadLocker life(&RkBackgroundJobManager::lifeLock());
-        if (!RkBackgroundJobManager::isLive(myManager))
+        if (!RkBackgroundJobManager::isLive(myGeneration))
             return false;
-        task = myManager->takeMostImportantJob();
+        task = myManager->takeMostImportantJob(mayWait);
     }
-    if (task.isNull()) {
-        const qint64 waited = std::clamp<qint64>(stopwatch.elapsed(), 1, 10);
-        myManager->msleep(static_cast<unsigned int>(100 * waited));
+    if (task.isNull())
         return false;
-    }
     myRunningTasks.append(task);
-    myManager->runJob(task);
+    // The jobs run outside every lock of the manager.
+    const bool allOkay = task.run();
+    {
+        QReadLocker life(&RkBackgroundJobManager::lifeLock());
+        if (RkBackgroundJobManager::isLive(myGeneration))
+            myManager->reportFinished(task, allOkay);
+    }
     myRunningTasks.removeLast();
     return true;
 }
@@ -43,6 +43,11 @@ bool RkBackgroundJobThread::doOneThing()
 RkResourceIDSet RkBackgroundJobThread::resources() const
 {
     return myRunningTasks.resources();
+}
+
+quint64 RkBackgroundJobThread::generation() const
+{
+    return myGeneration;
 }
 
 bool RkBackgroundJobThread::finished() const

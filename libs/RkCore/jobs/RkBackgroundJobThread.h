@@ -14,13 +14,16 @@ class RKCORE_EXPORT RkBackgroundJobThread : public QThread
 {
     Q_OBJECT
 public:
-    explicit RkBackgroundJobThread(RkBackgroundJobManager* manager);
+    // generation tells this manager from any later one made at its address.
+    RkBackgroundJobThread(RkBackgroundJobManager* manager, quint64 generation);
 
     // Takes and runs at most one task; true when it ran one. Code that waits
-    // on a worker thread calls it to help the queue along.
-    bool doOneThing();
+    // on a worker thread calls it to help the queue along. With mayWait, a
+    // worker that finds nothing to take waits a while for work.
+    bool doOneThing(bool mayWait = true);
     // The resources of the tasks this worker is running (nested ones too).
     RkResourceIDSet resources() const;
+    quint64 generation() const;
     bool finished() const;
     void setFinished();
 
@@ -28,7 +31,9 @@ protected:
     void run() override;
 
 private:
+    // Reached only while its generation is alive.
     RkBackgroundJobManager* myManager;
+    const quint64 myGeneration;
     std::atomic<bool> myFinished{false};
     // Outermost first; more than one while a job waits for another task and
     // this worker runs tasks meanwhile.

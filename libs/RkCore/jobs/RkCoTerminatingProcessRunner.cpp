@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 
 #include "RkPlatformIndependent.h"
 
@@ -20,10 +21,49 @@ bool RkCoTerminatingProcessRunner::isRunning() const
 
 void RkCoTerminatingProcessRunner::waitForFinished(int seconds) const
 {
+    waitWhileRunning(qint64(seconds) * 1000);
+}
+
+void RkCoTerminatingProcessRunner::waitWhileRunning(qint64 milliseconds) const
+{
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < qint64(seconds) * 1000 && isRunning())
-        RkPlatformIndependent::instance()->sleepAndProcessEvents(1000);
+    while (isRunning()) {
+        const qint64 left = milliseconds - timer.elapsed();
+        if (left <= 0)
+            return;
+        RkPlatformIndependent::instance()->sleepAndProcessEvents(int(std::min<qint64>(left, myPollIntervalMs)));
+    }
+}
+
+void RkCoTerminatingProcessRunner::setGracePeriod(int milliseconds)
+{
+    myGracePeriodMs = std::max(0, milliseconds);
+}
+
+int RkCoTerminatingProcessRunner::gracePeriod() const
+{
+    return myGracePeriodMs;
+}
+
+void RkCoTerminatingProcessRunner::setTerminationWait(int milliseconds)
+{
+    myTerminationWaitMs = std::max(0, milliseconds);
+}
+
+int RkCoTerminatingProcessRunner::terminationWait() const
+{
+    return myTerminationWaitMs;
+}
+
+void RkCoTerminatingProcessRunner::setPollInterval(int milliseconds)
+{
+    myPollIntervalMs = std::max(1, milliseconds);
+}
+
+int RkCoTerminatingProcessRunner::pollInterval() const
+{
+    return myPollIntervalMs;
 }
 
 QStringList RkCoTerminatingProcessRunner::arguments()
@@ -135,7 +175,7 @@ void RkCoTerminatingProcessRunner::cancelGracefully()
     log(QStringLiteral("about to cancel gracefully"));
     myCancelled = true;
     if (setCancelFlag(true))
-        QTimer::singleShot(3000, this, &RkCoTerminatingProcessRunner::cancel);
+        QTimer::singleShot(myGracePeriodMs, this, &RkCoTerminatingProcessRunner::cancel);
     else
         cancel();
 }
@@ -183,7 +223,8 @@ void RkCoTerminatingProcessRunner::cancel()
     }
     log(QStringLiteral("about to cancel"));
     myProcess->terminate();
-    RkPlatformIndependent::instance()->sleepAndProcessEvents(2000);
+    // A child that obeys ends within the wait; one that does not is killed.
+    waitWhileRunning(myTerminationWaitMs);
     if (isRunning()) {
         log(QStringLiteral("force process termination using kill"));
         myProcess->kill();

@@ -19,7 +19,8 @@ public:
     ~RkCoTerminatingProcessRunner() override;
 
     virtual bool isRunning() const;
-    // Waits up to the given number of seconds while processing events.
+    // Waits up to the given number of seconds while processing events; returns
+    // at the first look that finds the child ended.
     virtual void waitForFinished(int seconds) const;
     virtual QStringList arguments();
     virtual void setArguments(const QList<QString>& arguments);
@@ -43,9 +44,21 @@ public:
     void initProcess();
     QProcess* createProcess();
     void start();
-    // Asks the child to end, then ends it gracefully: the hard cancel follows 3 s later.
+    // Asks the child to end, then ends it gracefully: the hard cancel follows
+    // after the grace period.
     void cancelGracefully();
     void cancelTask();
+
+    // How long a graceful cancel lets the child end by itself (3000 ms).
+    void setGracePeriod(int milliseconds);
+    int gracePeriod() const;
+    // How long a hard cancel waits for the child to end after asking it to
+    // terminate, before it kills it (2000 ms).
+    void setTerminationWait(int milliseconds);
+    int terminationWait() const;
+    // How often waiting looks whether the child has ended (1000 ms).
+    void setPollInterval(int milliseconds);
+    int pollInterval() const;
 
 Q_SIGNALS:
     void running(bool theIsRunning);
@@ -54,7 +67,7 @@ public Q_SLOTS:
     virtual void onStateChange(QProcess::ProcessState theNewState);
     virtual void onFinished(int theExitCode, QProcess::ExitStatus theExitStatus);
     virtual void onReadyReadStandardOutput();
-    // Terminates the child, and kills it when it still runs 2 s later.
+    // Terminates the child, and kills it when it still runs after the termination wait.
     void cancel();
 
 private:
@@ -63,4 +76,10 @@ private:
     QProcess* myProcess = nullptr;
     bool myCancelled = false;
     QStringList myArguments;
+    int myGracePeriodMs = 3000;
+    int myTerminationWaitMs = 2000;
+    int myPollIntervalMs = 1000;
+
+    // Processes events until the child has ended or the time is up.
+    void waitWhileRunning(qint64 milliseconds) const;
 };

@@ -218,9 +218,9 @@ private Q_SLOTS:
         QVERIFY(manager->schedule(task, RkBackgroundJobPriorityNormal));
         QVERIFY(inSecond.tryAcquire(1, 5000));
         manager->setJobCanceled(task);
-        QCOMPARE(manager->status(task), 3);
+        QCOMPARE(manager->status(task), RkBackgroundJobStatus::CancelRequested);
         release.release();
-        QTRY_COMPARE(manager->status(task), 2);
+        QTRY_COMPARE(manager->status(task), RkBackgroundJobStatus::Absent);
         disconnect(connection);
         QCOMPARE(ran.load(), 2);
         QCOMPARE(finished.load(), 1);
@@ -244,9 +244,9 @@ private Q_SLOTS:
         QVERIFY(started.tryAcquire(1, 5000));
         blocker.setJobCanceled();
         QVERIFY(!blocker.isCancelled());
-        QCOMPARE(manager->status(pair), 1);
+        QCOMPARE(manager->status(pair), RkBackgroundJobStatus::Running);
         release.release();
-        QTRY_COMPARE(manager->status(pair), 2);
+        QTRY_COMPARE(manager->status(pair), RkBackgroundJobStatus::Absent);
 
         // Alone in its task, the job sees its own cancellation.
         std::atomic<bool> sawCancel{false};
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(started2.tryAcquire(1, 5000));
         poller.setJobCanceled();
         QTRY_VERIFY(sawCancel.load());
-        QTRY_COMPARE(manager->status(RkBackgroundTask(poller)), 2);
+        QTRY_COMPARE(manager->status(RkBackgroundTask(poller)), RkBackgroundJobStatus::Absent);
     }
 
     void registeredForQueuedSignals()

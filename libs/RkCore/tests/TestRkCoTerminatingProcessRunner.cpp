@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -23,6 +22,10 @@ public:
         : myProgram(std::move(program)), myCancelFlagWorks(cancelFlagWorks)
     {
         initProcess();
+        // Waits end as soon as the child has; a child that obeys ends long
+        // before the termination wait is over.
+        setPollInterval(5);
+        setTerminationWait(30000);
     }
     QString processFilePath() const override { return myProgram; }
     void parseProcessMessage(const QString& message) override { output += message; }
@@ -36,15 +39,6 @@ public:
         logged << text;
         RkCoTerminatingProcessRunner::log(text);
     }
-    bool waitForLog(const QString& text, int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!logged.contains(text) && timer.elapsed() < ms)
-            QTest::qWait(20);
-        return logged.contains(text);
-    }
-
     QString output;
     QList<bool> cancelFlags;
     mutable QStringList logged;
@@ -80,7 +74,6 @@ private Q_SLOTS:
         QVERIFY(runner.logged.contains(QStringLiteral("process not running")));
         QVERIFY(runner.logged.contains(QStringLiteral("finished, exit code 3, exit status 0")));
         QVERIFY(runner.logged.contains(QStringLiteral("\none\ntwo with blank\n")));
-        QVERIFY(runner.waitForLog(QStringLiteral("finished, exit code 3, exit status 0"), 1000));
     }
 
     void startFailureIsLogged()
@@ -112,11 +105,8 @@ private Q_SLOTS:
         runner.cancel();
         QCOMPARE(runner.logged, QStringList{QStringLiteral("no cancel required as the process is not running")});
         runner.start();
-        QElapsedTimer timer;
-        timer.start();
         runner.cancel();
         QVERIFY(!runner.isRunning());
-        QVERIFY(timer.elapsed() >= 2000);
         QVERIFY(runner.logged.contains(QStringLiteral("about to cancel")));
         QVERIFY(!runner.logged.contains(QStringLiteral("force process termination using kill")));
         QCOMPARE(runner.logged.last(), QStringLiteral("process cancelled"));
@@ -128,6 +118,7 @@ private Q_SLOTS:
         ScriptRunner runner(writeScript(myDir, "stubborn",
                                         "trap '' TERM; touch \"$1\"; while :; do sleep 0.1; done"));
         runner.setArguments({ready});
+        runner.setTerminationWait(50);
         runner.start();
         QTRY_VERIFY(QFile::exists(ready));
         runner.cancel();
@@ -137,19 +128,31 @@ private Q_SLOTS:
         QVERIFY(!runner.isRunning());
     }
 
-    void gracefulCancelWaitsThreeSeconds()
+    void gracefulCancelLeavesTheChildRunningForTheGracePeriod()
     {
         ScriptRunner runner(writeScript(myDir, "graceful", "sleep 30"));
+        runner.setGracePeriod(3600 * 1000);
         runner.start();
-        QElapsedTimer timer;
-        timer.start();
         runner.cancelGracefully();
         QVERIFY(runner.progressCancelled());
         QCOMPARE(runner.cancelFlags, (QList<bool>{false, true}));
-        QTest::qWait(2500);
+        // Events run meanwhile, the hard cancel is not among them.
+        QTest::qWait(20);
         QVERIFY(runner.isRunning());
-        QVERIFY(runner.waitForLog(QStringLiteral("process cancelled"), 5000));
-        QVERIFY(timer.elapsed() >= 3000);
+        QVERIFY(!runner.logged.contains(QStringLiteral("about to cancel")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QProcess: Destroyed while process")));
+    }
+
+    void gracefulCancelEndsTheChildAfterTheGracePeriod()
+    {
+        ScriptRunner runner(writeScript(myDir, "graceful", "sleep 30"));
+        runner.setGracePeriod(10);
+        runner.start();
+        runner.cancelGracefully();
+        QVERIFY(runner.progressCancelled());
+        QTRY_VERIFY(runner.logged.contains(QStringLiteral("process cancelled")));
+        const qsizetype hardCancel = runner.logged.indexOf(QStringLiteral("about to cancel"));
+        QVERIFY(hardCancel > runner.logged.indexOf(QStringLiteral("about to cancel gracefully")));
         QVERIFY(!runner.isRunning());
         // A new start clears the cancelled flag.
         runner.start();
@@ -159,12 +162,16 @@ private Q_SLOTS:
 
     void gracefulCancelOfAChildThatEndsByItself()
     {
-        ScriptRunner runner(writeScript(myDir, "quick", "sleep 0.5"));
+        const QString stop = myDir.filePath("quick.stop");
+        ScriptRunner runner(writeScript(myDir, "quick", "while [ ! -e \"$1\" ]; do sleep 0.01; done"));
+        runner.setArguments({stop});
+        runner.setGracePeriod(300);
         runner.start();
         runner.cancelTask();
-        runner.waitForFinished(5);
+        QVERIFY(RkTestHelpers::writeFile(stop));
+        runner.waitForFinished(30);
         QVERIFY(!runner.isRunning());
-        QVERIFY(runner.waitForLog(QStringLiteral("no cancel required as the process is not running"), 5000));
+        QTRY_VERIFY(runner.logged.contains(QStringLiteral("no cancel required as the process is not running")));
         QVERIFY(!runner.logged.contains(QStringLiteral("process cancelled")));
     }
 
