@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./zep.sh run   install missing Debian packages, build, start Zepworks
 # ./zep.sh test  install missing Debian packages, build, run every test
+# ./zep.sh fuzz TARGET [SECONDS]  fuzz one target of fuzz/ with libFuzzer (clang, own build folder)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,6 +14,7 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev
   libhyphen-dev hyphen-de dbus libpcre2-dev
   libbenchmark-dev libopencv-dev
+  clang libclang-rt-14-dev
 )
 
 install_packages() {
@@ -52,8 +54,26 @@ case "${1:-}" in
     cd "$build"
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
+  fuzz)
+    target=${2:?usage: ./zep.sh fuzz TARGET [SECONDS] (targets: fuzz/*.cpp)}
+    seconds=${3:-60}
+    install_packages
+    fuzzbuild=${ZEP_FUZZ_BUILD_DIR:-$root/build-fuzz}
+    export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1
+    CC=clang CXX=clang++ cmake -S "$root" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DRK_BUILD_FUZZ=ON -DRK_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$fuzzbuild" --parallel "$(nproc)" --target "fuzz_$target"
+    # New inputs go to a working corpus in the build folder; the seeds in the
+    # repository are only read. Crashes land in artifacts/: copy the ones worth
+    # keeping to fuzz/reproducers/TARGET/ so that the tests replay them.
+    work=$fuzzbuild/fuzz-work/$target
+    mkdir -p "$work/corpus" "$work/artifacts"
+    export QT_QPA_PLATFORM=offscreen
+    exec "$fuzzbuild/bin/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$work/artifacts/" \
+      "$work/corpus" "$root/fuzz/corpus/$target"
+    ;;
   *)
-    sed -n '2,3p' "$0" | sed 's/^# //'
+    sed -n '2,4p' "$0" | sed 's/^# //'
     exit 2
     ;;
 esac

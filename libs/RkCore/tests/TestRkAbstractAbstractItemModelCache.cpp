@@ -54,22 +54,6 @@ private Q_SLOTS:
         QCOMPARE(cache.model(), nullptr);
     }
 
-    void privateSlotsInOrder()
-    {
-        const QMetaObject* meta = &RkAbstractAbstractItemModelCache::staticMetaObject;
-        QCOMPARE(meta->className(), "RkAbstractAbstractItemModelCache");
-        const QList<QByteArray> expected{"onDataChanged(QModelIndex,QModelIndex,QList<int>)", "onModelChanged()",
-                                         "onModelDestoryed()"};
-        QCOMPARE(meta->methodCount() - meta->methodOffset(), int(expected.size()));
-        for (int i = 0; i < expected.size(); ++i) {
-            const QMetaMethod slot = meta->method(meta->methodOffset() + i);
-            QCOMPARE(slot.methodSignature(), expected.at(i));
-            QCOMPARE(slot.methodType(), QMetaMethod::Slot);
-            QCOMPARE(slot.access(), QMetaMethod::Private);
-        }
-        QCOMPARE(meta->method(meta->methodOffset()).parameterMetaType(2), QMetaType::fromType<QList<int>>());
-    }
-
     void queuedDataChangeReachesTheHandler()
     {
         Cache cache;

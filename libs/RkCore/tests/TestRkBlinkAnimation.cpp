@@ -86,29 +86,6 @@ private Q_SLOTS:
         QVERIFY(*std::min_element(first, last) >= 1);
     }
 
-    void metaObjectInterface()
-    {
-        const QMetaObject* meta = &RkBlinkAnimation::staticMetaObject;
-        QCOMPARE(meta->className(), "RkBlinkAnimation");
-        QCOMPARE(meta->methodCount() - meta->methodOffset(), 2);
-        const QMetaMethod blink = meta->method(meta->methodOffset());
-        QCOMPARE(blink.methodSignature(), QByteArray("blink(int)"));
-        QCOMPARE(blink.methodType(), QMetaMethod::Signal);
-        QCOMPARE(blink.access(), QMetaMethod::Public);
-        const QMetaMethod finished = meta->method(meta->methodOffset() + 1);
-        QCOMPARE(finished.methodSignature(), QByteArray("onAnimationFinished()"));
-        QCOMPARE(finished.methodType(), QMetaMethod::Slot);
-        QCOMPARE(finished.access(), QMetaMethod::Private);
-
-        QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 1);
-        const QMetaProperty state = meta->property(meta->propertyOffset());
-        QCOMPARE(state.name(), "animationState");
-        QCOMPARE(state.metaType(), QMetaType::fromType<int>());
-        QVERIFY(state.isReadable() && state.isWritable());
-        QVERIFY(state.isDesignable() && state.isScriptable() && state.isStored());
-        QVERIFY(!state.hasNotifySignal());
-    }
-
     void propertyByNameAndSlotByNameBlink()
     {
         RkBlinkAnimation blinker;

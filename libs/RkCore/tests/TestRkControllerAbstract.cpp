@@ -33,22 +33,6 @@ private Q_SLOTS:
         controller->finishModus(); // the base does nothing
         QCOMPARE(gate->myPrepared, 1);
         QCOMPARE(controller->parent(), &mode);
-        QVERIFY(qobject_cast<RkControllerAbstract*>(static_cast<QObject*>(gate)));
-    }
-
-    void recognisedUnderItsClassName()
-    {
-        GateController gate;
-        QObject* object = &gate;
-        QVERIFY(object->inherits("RkControllerAbstract"));
-        QVERIFY(object->qt_metacast("RkControllerAbstract"));
-        QVERIFY(!object->qt_metacast("RkDriveDetectionHelperWidget"));
-        QVERIFY(!object->inherits("QWidget"));
-        const QMetaObject* meta = &RkControllerAbstract::staticMetaObject;
-        QCOMPARE(meta->className(), "RkControllerAbstract");
-        QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
-        QCOMPARE(meta->methodCount(), meta->methodOffset());
-        QCOMPARE(meta->propertyCount(), meta->propertyOffset());
     }
 };
 

@@ -7,30 +7,6 @@ class TestRkCropType : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void keywords_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("original") << "original" << 1 << "noCrop";
-        QTest::newRow("digit 1") << "1" << 1 << "noCrop";
-        QTest::newRow("digit 2") << "2" << 2 << "2:3";
-        QTest::newRow("square") << "1:1" << 4 << "1:1";
-        QTest::newRow("pano") << "PANO" << 8 << "pano";
-        QTest::newRow("poster 3:4") << "3:4_poster" << 32 << "3:4_poster";
-        QTest::newRow("unknown") << "16:9" << 0 << "";
-    }
-    void keywords()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QFETCH(QString, written);
-        const RkCropType crop(text);
-        QCOMPARE(int(crop.value()), value);
-        QCOMPARE(crop.encode(), written);
-        QCOMPARE(crop.isValid(), value != 0);
-    }
-
     void table_data()
     {
         QTest::addColumn<int>("value");

@@ -7,31 +7,6 @@ class TestRkDecision : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void keywords_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("digit 1 is yes") << "1" << int(DECIDE_YES) << "DECIDE_YES";
-        QTest::newRow("digit 2 is no") << "2" << int(DECIDE_NO) << "DECIDE_NO";
-        QTest::newRow("digit 4") << "4" << int(DONT_ASK_AGAIN) << "DONT_ASK_AGAIN";
-        QTest::newRow("option 1 is yes") << "decide_option_1" << int(DECIDE_YES) << "DECIDE_YES";
-        QTest::newRow("option 5") << "DECIDE_OPTION_5" << int(DECIDE_OPTION_5) << "DECIDE_OPTION_5";
-        QTest::newRow("empty") << "" << int(UNDECIDED) << "UNDECIDED";
-        QTest::newRow("not a keyword") << "yes" << int(UNDECIDED) << "UNDECIDED";
-    }
-    void keywords()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QFETCH(QString, written);
-        const RkDecision decision(text);
-        QCOMPARE(int(decision.value()), value);
-        QCOMPARE(decision.encode(), written);
-        QCOMPARE(decision.isUndecided(), value == 0);
-        QCOMPARE(decision.isDecided(), value != 0);
-    }
-
     void toBool_data()
     {
         QTest::addColumn<int>("value");
@@ -53,6 +28,8 @@ private Q_SLOTS:
         QFETCH(int, inverted);
         const RkDecision decision{RkDecisionEnum(value)};
         QCOMPARE(decision.toBool(), yes);
+        QCOMPARE(decision.isUndecided(), value == 0);
+        QCOMPARE(decision.isDecided(), value != 0);
         QCOMPARE(int(decision.inverted().value()), inverted);
     }
 

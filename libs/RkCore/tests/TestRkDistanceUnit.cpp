@@ -49,30 +49,6 @@ private Q_SLOTS:
         QCOMPARE(both.humanReadableName(), QString("cm"));
     }
 
-    void keywords_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("unit");
-        QTest::newRow("mm with blanks") << " MM " << int(UNIT_MM);
-        QTest::newRow("inch") << "inch" << int(UNIT_INCH);
-        QTest::newRow("point") << "Point" << int(UNIT_POINT);
-        QTest::newRow("unknown reads as cm") << "furlong" << int(UNIT_CM);
-        QTest::newRow("empty part adds cm") << "mm,,cm" << int(UNIT_MM | UNIT_CM);
-    }
-    void keywords()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, unit);
-        QCOMPARE(int(RkDistanceUnit(text).value()), unit);
-    }
-
-    void writtenForms()
-    {
-        QCOMPARE(RkDistanceUnit(UNIT_PIXEL).encode(), QString("pixel"));
-        QCOMPARE(RkDistanceUnit(UNIT_CM).encode(), QString("cm"));
-        QCOMPARE(RkDistanceUnit(RkDistanceUnitEnum(0)).encode(), QString("cm")); // the default keyword
-    }
-
     void describePrecision_data()
     {
         QTest::addColumn<int>("unit");

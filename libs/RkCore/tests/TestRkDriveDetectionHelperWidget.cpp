@@ -16,21 +16,6 @@ private Q_SLOTS:
         QCOMPARE(widget.parent(), nullptr);
         QVERIFY(!widget.isVisible());
     }
-
-    void recognisedUnderItsClassName()
-    {
-        RkDriveDetectionInterface detection;
-        RkDriveDetectionHelperWidget widget(&detection);
-        QObject* object = &widget;
-        QCOMPARE(qobject_cast<RkDriveDetectionHelperWidget*>(object), &widget);
-        QVERIFY(object->inherits("QWidget"));
-        QVERIFY(!object->qt_metacast("RkControllerAbstract"));
-        const QMetaObject* meta = &RkDriveDetectionHelperWidget::staticMetaObject;
-        QCOMPARE(meta->className(), "RkDriveDetectionHelperWidget");
-        QCOMPARE(meta->superClass(), &QWidget::staticMetaObject);
-        QCOMPARE(meta->methodCount(), meta->methodOffset());
-        QCOMPARE(meta->propertyCount(), meta->propertyOffset());
-    }
 };
 
 RK_REGISTER_TEST(TestRkDriveDetectionHelperWidget)

@@ -67,8 +67,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         myOriginalResources = RkDirectoryConfig::instance()->resourcePath();
+        // Only the tests of the German patterns need them; the others bring their own dictionary.
         if (germanPatterns().isEmpty())
-            QSKIP("the German hyphenation patterns (Debian package hyphen-de) are not installed");
+            return;
         QVERIFY(!useResources({{"hyph_de_DE.dic", germanPatterns()}}).isEmpty());
         myGerman = std::make_unique<RkHyphen>();
         QVERIFY(myGerman->hyphenationAvailable());
@@ -88,6 +89,8 @@ private Q_SLOTS:
 
     void firstDictionaryByNameIsLoaded()
     {
+        if (!myGerman)
+            QSKIP("the German hyphenation patterns (Debian package hyphen-de) are not installed");
         const QString folder = useResources({{"hyph_en_US.dic", smallDictionary},
                                              {"hyph_de_DE.dic", germanPatterns()},
                                              {"hyph_en_US_copyright.txt", QString::fromUtf8("© English").toUtf8()},
@@ -120,6 +123,8 @@ private Q_SLOTS:
 
     void germanDictionary()
     {
+        if (!myGerman)
+            QSKIP("the German hyphenation patterns (Debian package hyphen-de) are not installed");
         QFETCH(QString, word);
         QFETCH(QString, expected);
         QCOMPARE(hyphens(myGerman->softHyphenate(word)), expected);
@@ -175,6 +180,8 @@ private Q_SLOTS:
 
     void manyThreadsShareOneDictionary()
     {
+        if (!myGerman)
+            QSKIP("the German hyphenation patterns (Debian package hyphen-de) are not installed");
         const RkHyphen& hyphen = *myGerman;
         QStringList words;
         for (int i = 0; i < 2000; ++i)

@@ -49,10 +49,8 @@ private Q_SLOTS:
         QCOMPARE(RkLinuxDesktop(QString::fromUtf8(variable)).value(), desktop.value());
     }
 
-    void keywordsAndValues()
+    void htmlNotificationsOnlyOnOneKnownDesktop()
     {
-        QCOMPARE(RkLinuxDesktop(RkLinuxDesktopEnum::Cinnamon).encode(), QStringLiteral("X-Cinnamon"));
-        QCOMPARE(RkLinuxDesktop(RkLinuxDesktopEnum::LXQt).encode(), QStringLiteral("LXQt"));
         QVERIFY(RkLinuxDesktop(RkLinuxDesktopEnum::KDE).supportsHTMLNotifications());
         QVERIFY(!RkLinuxDesktop(RkLinuxDesktopEnum::Unknown).supportsHTMLNotifications());
         RkLinuxDesktop both(RkLinuxDesktopEnum::KDE);

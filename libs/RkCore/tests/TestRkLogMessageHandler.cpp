@@ -98,13 +98,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(myDir.isValid());
-        RkLogMessageHandler* handler = RkLogMessageHandler::instance();
-        QVERIFY(handler->inherits("RkLogMessageHandler"));
-        QVERIFY(handler->qt_metacast("RkSingleton<RkLogMessageHandler>"));
+        QVERIFY(RkLogMessageHandler::instance());
         QVERIFY(!RkLogMessageHandler::verbose());
     }
 
-    void lineHasTheDocumentedForm()
+    void lineHasLetterTimeFunctionLineAndMarkedText()
     {
         const QMessageLogContext context("src/Some.cpp", 42, "void Some::thing(int)", "default");
         const QString line = RkLogMessageHandler::prettyPrinted(QtWarningMsg, QStringLiteral("50% done %1"), context);

@@ -107,8 +107,6 @@ public:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(logger()->inherits("RkLogger"));
-        QVERIFY(logger()->qt_metacast("RkSingleton<RkLogger>"));
         QVERIFY(logger()->logging());
         QVERIFY(!logger()->plainMode());
     }

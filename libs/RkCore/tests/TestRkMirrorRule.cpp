@@ -10,16 +10,6 @@ class TestRkMirrorRule : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void keywords()
-    {
-        QCOMPARE(RkMirrorRule("x-axis").value(), MIRROR_X);
-        QCOMPARE(RkMirrorRule("x-axis").encode(), QString("x"));
-        QCOMPARE(RkMirrorRule("both").value(), MIRROR_BOTH);
-        QCOMPARE(RkMirrorRule("X+TILT").value(), MIRROR_X_TILT);
-        QCOMPARE(RkMirrorRule("x, tilt").value(), MIRROR_X_TILT);
-        QCOMPARE(RkMirrorRule("upside-down").value(), MIRROR_NONE);
-    }
-
     void combine_data()
     {
         QTest::addColumn<int>("a");

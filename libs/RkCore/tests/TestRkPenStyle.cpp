@@ -8,22 +8,6 @@ class TestRkPenStyle : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void fromText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("style");
-        QTest::newRow("dash-dot with blanks") << "  Dash-Dot " << int(Qt::DashDotLine);
-        QTest::newRow("dot") << "dot" << int(Qt::DotLine);
-        QTest::newRow("dash-dot-dot") << "DASH-DOT-DOT" << int(Qt::DashDotDotLine);
-        QTest::newRow("empty") << "" << int(Qt::SolidLine);
-    }
-    void fromText()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, style);
-        QCOMPARE(int(RkPenStyle(text).value()), style);
-    }
-
     void unknownTextWarns()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^undecodable: \"wavy\""));

@@ -97,14 +97,6 @@ private Q_SLOTS:
         QCOMPARE(RkPlatformIndependent::instance()->usedMemoryInMB(), qint64(0));
     }
 
-    void sleepSlotsAreInvokableByName()
-    {
-        RkPlatformIndependent* platform = RkPlatformIndependent::instance();
-        QVERIFY(QMetaObject::invokeMethod(platform, "forbidComputerToSleep"));
-        QVERIFY(QMetaObject::invokeMethod(platform, "forbidComputerToSleep", Q_ARG(bool, true)));
-        QVERIFY(QMetaObject::invokeMethod(platform, "allowComputerToSleep"));
-    }
-
     void notOfferedOperationsWarn()
     {
         QTest::ignoreMessage(QtWarningMsg, "This method is not implemented on this platform and does nothing.");

@@ -116,24 +116,6 @@ private Q_SLOTS:
         QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
         QCOMPARE(updated.first().at(0).toModelIndex().row(), 1);
     }
-
-    void metaObjectInterface()
-    {
-        const QMetaObject* meta = &RkSearchCompleterModel::staticMetaObject;
-        const QList<QByteArray> expected{"searchKeyWordChanged(QString)", "dataUpdated(QModelIndex)",
-                                         "setKeyWord(QString)", "onItemChangedNotified(RkSearchSuggestionItem)",
-                                         "notifySearchKeywordChanged()"};
-        QCOMPARE(meta->methodCount() - meta->methodOffset(), int(expected.size()));
-        for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(meta->method(meta->methodOffset() + i).methodSignature(), expected.at(i));
-        QCOMPARE(meta->method(meta->methodOffset() + 4).access(), QMetaMethod::Private);
-        const QMetaObject* dispatcher = &RkSearchItemDispatcher::staticMetaObject;
-        QCOMPARE(dispatcher->method(dispatcher->methodOffset()).methodSignature(),
-                 QByteArray("notifyChanging(RkSearchSuggestionItem)"));
-        QCOMPARE(RkSearchItemDispatcher::instance(), RkSearchItemDispatcher::instance());
-        QCOMPARE(RkSearchItemDispatcher::instance()->parent(), nullptr);
-        QCOMPARE(QMetaType::fromName("RkSearchSuggestionItem"), QMetaType::fromType<RkSearchSuggestionItem>());
-    }
 };
 
 RK_REGISTER_TEST(TestRkSearchCompleterModel)

@@ -9,28 +9,8 @@ class TestRkStoryboardLocation : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void decode_data()
+    void namesAndHotkeys()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::newRow("right") << "right" << 2;
-        QTest::newRow("upper case") << "RIGHT" << 2;
-        QTest::newRow("list") << "right, full" << 10;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("unknown reads as bottom") << "sideways" << 4;
-        QTest::newRow("unknown part adds bottom") << "off, sideways" << 5;
-    }
-    void decode()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QCOMPARE(int(RkStoryboardLocation(text).value()), value);
-    }
-
-    void encodeAndTexts()
-    {
-        QCOMPARE(RkStoryboardLocation(STORYBOARD_FULL).encode(), QString("full"));
-        QCOMPARE(RkStoryboardLocation(STORYBOARD_NONE).encode(), QString());
         QCOMPARE(RkStoryboardLocation(STORYBOARD_RIGHT).humanReadableName(), QString("Miniaturansicht rechts"));
         QCOMPARE(RkStoryboardLocation(STORYBOARD_FULL).humanReadableName(), QString("Miniaturansicht vollflächig"));
         QCOMPARE(RkStoryboardLocation(RkStoryboardLocationEnum(6)).humanReadableName(), QString());

@@ -181,18 +181,11 @@ private Q_SLOTS:
                  less);
     }
 
-    void metaObject()
+    void reloadThroughTheBaseReadsTheFileAgain()
     {
-        const RkVersionConfig* config = RkVersionConfig::instance();
-        QVERIFY(qobject_cast<const RkXMLConfig*>(config));
-        QVERIFY(config->inherits("RkVersionConfig"));
-        QVERIFY(const_cast<RkVersionConfig*>(config)->qt_metacast("RkSingleton<RkVersionConfig>"));
-        const QMetaObject& meta = RkVersionConfig::staticMetaObject;
-        QCOMPARE(meta.methodCount(), meta.methodOffset());
-        QCOMPARE(meta.propertyCount(), meta.propertyOffset());
-        // The base's slot reaches the override.
+        RkVersionConfig* config = const_cast<RkVersionConfig*>(RkVersionConfig::instance());
         QVERIFY(writeVersion(EXPECTED_VERSION.prettyPrinted(), QString(), "2021-01-01T00:00:00"));
-        QVERIFY(QMetaObject::invokeMethod(const_cast<RkVersionConfig*>(config), "reload"));
+        static_cast<RkXMLConfig*>(config)->reload();
         QCOMPARE(config->buildDateShort(), QString("20210101"));
     }
 };

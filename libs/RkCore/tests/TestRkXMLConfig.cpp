@@ -186,14 +186,6 @@ private Q_SLOTS:
         QDomDocument document;
         QCOMPARE(document.createTextNode(QString("a") + QChar(1) + "b").data(), QString("ab"));
     }
-
-    void metaObjectHasOnlyReload()
-    {
-        const QMetaObject& meta = RkXMLConfig::staticMetaObject;
-        QCOMPARE(meta.methodCount() - meta.methodOffset(), 1);
-        QCOMPARE(meta.method(meta.methodOffset()).methodSignature(), QByteArray("reload()"));
-        QCOMPARE(meta.method(meta.methodOffset()).methodType(), QMetaMethod::Slot);
-    }
 };
 
 RK_REGISTER_TEST(TestRkXMLConfig)

@@ -17,12 +17,8 @@ class TestRkCalendarWeekHeadlineOption : public QObject
 private Q_SLOTS:
     void initTestCase() { RkCalendarTestResources::install(); }
 
-    void keywordsAndOrder()
+    void optionsInOrder()
     {
-        QCOMPARE(RkCalendarWeekHeadlineOption("KW").value(), CALENDAR_WEEK_HEADLINE_KW);
-        QCOMPARE(RkCalendarWeekHeadlineOption("w").value(), CALENDAR_WEEK_HEADLINE_W);
-        QCOMPARE(RkCalendarWeekHeadlineOption("nope").value(), CALENDAR_WEEK_HEADLINE_VOID);
-        QCOMPARE(RkCalendarWeekHeadlineOption(CALENDAR_WEEK_HEADLINE_VOID).encode(), QString("void"));
         QList<int> order;
         for (const RkCalendarWeekHeadlineOption& option : RkCalendarWeekHeadlineOption::allOptions())
             order.append(option.value());

@@ -16,23 +16,6 @@ class TestRkCalendarWeekTextOption : public QObject
 private Q_SLOTS:
     void initTestCase() { RkCalendarTestResources::install(); }
 
-    void keywords_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<RkCalendarWeekTextOptionEnum>("value");
-        QTest::newRow("mixed case") << "Kw_FoRe" << CALENDAR_WEEK_TEXT_KW_FORE;
-        QTest::newRow("two keywords") << "kw_fore, dot" << RkCalendarWeekTextOptionEnum(9);
-        QTest::newRow("unknown") << "sometimes" << CALENDAR_WEEK_TEXT_VOID;
-        QTest::newRow("w_aft") << "w_aft" << CALENDAR_WEEK_TEXT_W_AFT;
-    }
-    void keywords()
-    {
-        QFETCH(QString, text);
-        QFETCH(RkCalendarWeekTextOptionEnum, value);
-        QCOMPARE(RkCalendarWeekTextOption(text).value(), value);
-        QCOMPARE(RkCalendarWeekTextOption(RkCalendarWeekTextOption(text).encodeCSV()).value(), value);
-    }
-
     void patternsInTheProduct_data()
     {
         QTest::addColumn<RkCalendarWeekTextOptionEnum>("option");

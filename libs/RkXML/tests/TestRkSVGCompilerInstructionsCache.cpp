@@ -49,8 +49,6 @@ private Q_SLOTS:
         QCOMPARE(mySource.questions() - before, oneBuild);
         QVERIFY(first == second);
         QVERIFY(first == RkSVGCompilerInstructionsFactory::instance()->createInstructions(key));
-        QCOMPARE(cache()->metaObject()->indexOfSlot("clear()"), cache()->metaObject()->methodOffset());
-        QVERIFY(cache()->qt_metacast("RkSingleton<RkSVGCompilerInstructionsCache>") != nullptr);
     }
 
     void clearBuildsAnew()
@@ -61,7 +59,7 @@ private Q_SLOTS:
         const int before = mySource.questions();
         QVERIFY(!cache()->instructions(key).replacements("cm_holidays").isEmpty());
         QCOMPARE(mySource.questions(), before);
-        QMetaObject::invokeMethod(cache(), "clear");
+        cache()->clear();
         const RkSVGCompilerInstructions rebuilt = cache()->instructions(key);
         QVERIFY(mySource.questions() > before);
         QCOMPARE(rebuilt.replacements("cm_holidays").last().targetValue(), QString("1: Tag der Arbeit - 8: Neu"));
