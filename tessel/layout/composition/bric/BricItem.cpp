@@ -23,8 +23,8 @@ BricItem::BricItem(int32_t uniqueId, data::LayoutItemPtr item, data::LayoutItemC
     if (!(std::isfinite(aspectRatio) && aspectRatio > 0.0f))
         throw tessel::internal::InvalidArgument("The aspect ratio of " + myItem->getId().toString() +
                                         " must be positive and finite but was " + floatText(aspectRatio) + ".");
-    auto* image = dynamic_cast<const item::ImageItem*>(myItem.get());
-    myImageAspectRatio = image ? image->getAspectRatio() : aspectRatio;
+    myImageItem = dynamic_cast<const item::ImageItem*>(myItem.get());
+    myImageAspectRatio = myImageItem ? myImageItem->getAspectRatio() : aspectRatio;
 }
 
 BricItem::BricItem(int32_t uniqueId, data::LayoutItemPtr item, data::LayoutItemConstraintsPtr constraints)
@@ -41,8 +41,8 @@ bool BricItem::hasPositionConstraint() const
 
 const std::string& BricItem::sortKey() const
 {
-    if (auto* image = dynamic_cast<const item::ImageItem*>(myItem.get()))
-        return image->getMediaId().value();
+    if (myImageItem)
+        return myImageItem->getMediaId().value();
     return myItem->getId().getValue();
 }
 

@@ -9,6 +9,10 @@
 #include "layout/composition/data/LayoutItem.h"
 #include "layout/composition/data/LayoutItemConstraints.h"
 
+namespace tessel::layout::composition::item {
+class ImageItem;
+}
+
 namespace tessel::layout::composition::bric {
 
 class BricNode;
@@ -46,6 +50,8 @@ public:
     float getAspectRatio() const { return myAspectRatio; }
     bool isPortrait() const { return myIsPortrait; }
     float getImageAspectRatio() const { return myImageAspectRatio; }
+    // The wrapped photo, or nothing for other kinds; looked up once, the evaluators ask for it per tree.
+    const item::ImageItem* getImageItem() const { return myImageItem; }
     bool acceptsAspectRatio(float value) const { return myAspectRatioRange.contains(value); }
     bool hasPositionConstraint() const;
     // The key the search sorts equal aspect ratios by: the media id of a photo, else the item id.
@@ -73,6 +79,7 @@ private:
     float myAspectRatio;
     bool myIsPortrait;
     float myImageAspectRatio;
+    const item::ImageItem* myImageItem;
 };
 
 using BricItemPtr = std::shared_ptr<const BricItem>;

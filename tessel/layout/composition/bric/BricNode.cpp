@@ -197,15 +197,6 @@ int32_t nodeLevel(const BricNode& node, int32_t start)
     return level;
 }
 
-void traversePreOrder(BricNode& node, const std::function<void(BricNode&)>& action)
-{
-    action(node);
-    if (!node.children.empty())
-        traversePreOrder(*node.children[0], action);
-    if (node.children.size() > 1)
-        traversePreOrder(*node.children[1], action);
-}
-
 namespace {
 void collect(BricNode& node, std::vector<BricNode*>& out, const std::function<bool(BricNode&)>& keep)
 {

@@ -73,7 +73,15 @@ TESSEL_EXPORT BricNodePtr sharedOf(BricNode& node, const BricNodePtr& root);
 // start plus the number of ancestors.
 TESSEL_EXPORT int32_t nodeLevel(const BricNode& node, int32_t start);
 // The node, then the first child's subtree, then the second child's.
-TESSEL_EXPORT void traversePreOrder(BricNode& node, const std::function<void(BricNode&)>& action);
+template <typename Action>
+void traversePreOrder(BricNode& node, Action&& action)
+{
+    action(node);
+    if (!node.children.empty())
+        traversePreOrder(*node.children[0], action);
+    if (node.children.size() > 1)
+        traversePreOrder(*node.children[1], action);
+}
 // Every node in pre-order.
 TESSEL_EXPORT std::vector<BricNode*> preOrderSequence(BricNode& root);
 // The leaves in pre-order.

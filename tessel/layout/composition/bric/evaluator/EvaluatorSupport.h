@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "layout/composition/bric/BricNode.h"
@@ -11,7 +12,7 @@ namespace tessel::layout::composition::bric::evaluator {
 // A leaf whose item is a photo.
 inline const item::ImageItem* imageOf(const BricNode& leaf)
 {
-    return leaf.value ? dynamic_cast<const item::ImageItem*>(leaf.value->getItem().get()) : nullptr;
+    return leaf.value ? leaf.value->getImageItem() : nullptr;
 }
 
 inline std::vector<BricNode*> imageLeaves(const std::vector<BricNode*>& leaves)
@@ -21,6 +22,17 @@ inline std::vector<BricNode*> imageLeaves(const std::vector<BricNode*>& leaves)
         if (imageOf(*leaf))
             result.push_back(leaf);
     return result;
+}
+
+// Fills target with the photo leaves, reusing its storage from the previous tree.
+inline void assignImageLeaves(std::optional<std::vector<BricNode*>>& target, const std::vector<BricNode*>& leaves)
+{
+    if (!target)
+        target.emplace();
+    target->clear();
+    for (BricNode* leaf : leaves)
+        if (imageOf(*leaf))
+            target->push_back(leaf);
 }
 
 // The mean summed in double precision; NaN for no values.

@@ -13,7 +13,7 @@ ImageAspectRatioConstraintLossEvaluator::ImageAspectRatioConstraintLossEvaluator
 
 void ImageAspectRatioConstraintLossEvaluator::initialize(BricNode&, const std::vector<BricNode*>& leaves)
 {
-    myNodesWithImages = imageLeaves(leaves);
+    assignImageLeaves(myNodesWithImages, leaves);
 }
 
 float ImageAspectRatioConstraintLossEvaluator::weight() const

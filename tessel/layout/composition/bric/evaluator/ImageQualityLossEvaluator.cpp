@@ -21,7 +21,7 @@ ImageQualityLossEvaluator::ImageQualityLossEvaluator(std::shared_ptr<const BricT
 
 void ImageQualityLossEvaluator::initialize(BricNode&, const std::vector<BricNode*>& leaves)
 {
-    myNodesWithImages = imageLeaves(leaves);
+    assignImageLeaves(myNodesWithImages, leaves);
 }
 
 float ImageQualityLossEvaluator::weight() const

@@ -16,7 +16,7 @@ MinimumSizeLossEvaluator::MinimumSizeLossEvaluator(const BricConfiguration& conf
 
 void MinimumSizeLossEvaluator::initialize(BricNode&, const std::vector<BricNode*>& leaves)
 {
-    myNodesWithImages = imageLeaves(leaves);
+    assignImageLeaves(myNodesWithImages, leaves);
 }
 
 float MinimumSizeLossEvaluator::weight() const

@@ -45,23 +45,23 @@ float RuleOfThirdsLoss::loss()
     float sum = 0.0f;
     for (BricNode* n : nodes) {
         float left = n->x * sx, right = left + n->width * sx, top = n->y * sy, bottom = top + n->height * sy;
-        std::vector<float> xs, ys;
-        if (left > myBorderMarginX)
-            xs.push_back(distanceToNearestLine(myVerticalThirds, left));
-        if (myCanvasWidth - right > myBorderMarginX)
-            xs.push_back(distanceToNearestLine(myVerticalThirds, right));
-        if (top > myBorderMarginY)
-            ys.push_back(distanceToNearestLine(myHorizontalThirds, top));
-        if (myCanvasHeight - bottom > myBorderMarginY)
-            ys.push_back(distanceToNearestLine(myHorizontalThirds, bottom));
-        auto minimum = [](const std::vector<float>& v) {
-            float m = v[0];
-            for (float x : v)
-                m = (std::isnan(m) || std::isnan(x)) ? NAN : std::min(m, x);
-            return m;
+        // Only the edge nearest a third line counts in each direction.
+        float xs = NAN, ys = NAN;
+        bool anyX = false, anyY = false;
+        auto keep = [](float& best, bool& any, float d) {
+            best = !any ? d : ((std::isnan(best) || std::isnan(d)) ? NAN : std::min(best, d));
+            any = true;
         };
-        float hs = xs.empty() ? 0.0f : minimum(xs) / myThirdWidth;
-        float vs = ys.empty() ? 0.0f : minimum(ys) / myThirdHeight;
+        if (left > myBorderMarginX)
+            keep(xs, anyX, distanceToNearestLine(myVerticalThirds, left));
+        if (myCanvasWidth - right > myBorderMarginX)
+            keep(xs, anyX, distanceToNearestLine(myVerticalThirds, right));
+        if (top > myBorderMarginY)
+            keep(ys, anyY, distanceToNearestLine(myHorizontalThirds, top));
+        if (myCanvasHeight - bottom > myBorderMarginY)
+            keep(ys, anyY, distanceToNearestLine(myHorizontalThirds, bottom));
+        float hs = anyX ? xs / myThirdWidth : 0.0f;
+        float vs = anyY ? ys / myThirdHeight : 0.0f;
         sum += (hs + vs) * 0.5f;
     }
     return sum / static_cast<float>(nodes.size());
