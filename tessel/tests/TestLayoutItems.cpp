@@ -4,6 +4,10 @@
 #include "TesselTestHelpers.h"
 #include "layout/composition/data/LayoutDescription.h"
 #include "layout/composition/item/ImageItem.h"
+#include "layout/composition/bric/BricItemFunctions.h"
+#include "layout/composition/item/EmptyItem.h"
+#include "layout/composition/item/HeadlineItem.h"
+#include "layout/composition/item/ImageCaptionItem.h"
 #include "layout/composition/item/TextItem.h"
 
 using namespace tessel::layout::composition::data;
@@ -106,6 +110,27 @@ private Q_SLOTS:
         // the failing call changed nothing
         auto items = b.build();
         QVERIFY(items->getItems().empty() && items->getConstraints().empty());
+    }
+
+    void itemValues()
+    {
+        ImageItem photo(LayoutItemId("a"), tessel::data::MediaId("m"), nullptr, 4000, 3000);
+        QCOMPARE(photo.getAspectRatio(), 1.3333334f);
+        QVERIFY(!photo.getSalientRegion());
+        QVERIFY(q(photo.toString()).endsWith(",originalWidth=4000.0, originalHeight=3000.0, visionDescriptors=null)"));
+        QVERIFY(photo.equals(ImageItem(LayoutItemId("a"), tessel::data::MediaId("m"), nullptr, 4000, 3000)));
+        ImageCaptionItem c1(LayoutItemId("c"), LayoutItemId("a"), ImageCaptionPosition::BELOW, 10);
+        ImageCaptionItem c2(LayoutItemId("c"), LayoutItemId("a"), ImageCaptionPosition::BELOW, 20);
+        QVERIFY(c1.equals(c2));
+        QCOMPARE(c1.hashCode(), c2.hashCode());
+        HeadlineItem h1(LayoutItemId("h"), HeadlinePosition::ABOVE, 10), h2(LayoutItemId("h"), HeadlinePosition::ABOVE, 20);
+        QVERIFY(!h1.equals(h2));
+        QCOMPARE(q(EmptyItem(LayoutItemId("e"), false).toString()),
+                 QString("EmptyItem(id=LayoutItemId(value=e), isVisible =false)"));
+        TextItem text(LayoutItemId("t"));
+        QVERIFY(tessel::layout::composition::bric::hasFacesOrText(&text));
+        QVERIFY(!tessel::layout::composition::bric::hasFacesOrText(&photo));
+        QVERIFY(!tessel::layout::composition::bric::hasFacesOrText(nullptr));
     }
 
     void description()

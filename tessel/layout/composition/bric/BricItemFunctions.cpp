@@ -6,6 +6,7 @@
 #include "base/InvalidState.h"
 #include "data/media/SaliencyRegionUtils.h"
 #include "layout/composition/item/ImageItem.h"
+#include "layout/composition/item/TextItem.h"
 
 namespace tessel::layout::composition::bric {
 
@@ -71,6 +72,19 @@ AspectRatioRange saliencyAspectRatioRange(const data::LayoutItem& item, float r)
                                                                  truncated(image->getOriginalWidth()),
                                                                  truncated(image->getOriginalHeight()));
     return {range.start, range.endInclusive};
+}
+
+bool hasFacesOrText(const data::LayoutItem* item)
+{
+    if (auto* wrapper = dynamic_cast<const BricItem*>(item))
+        return hasFacesOrText(wrapper->getItem().get());
+    if (dynamic_cast<const item::TextItem*>(item))
+        return true;
+    if (auto* image = dynamic_cast<const item::ImageItem*>(item)) {
+        const auto& vision = image->getVisionDescriptors();
+        return vision && vision->faces() && !vision->faces()->empty();
+    }
+    return false;
 }
 
 } // namespace tessel::layout::composition::bric

@@ -17,4 +17,7 @@ TESSEL_EXPORT PriorityMap itemPriorities(const std::vector<BricItemPtr>& items);
 // The crops a photo's salient region allows; [r, r] for anything else.
 TESSEL_EXPORT AspectRatioRange saliencyAspectRatioRange(const data::LayoutItem& item, float r);
 
+// Whether the item (or the item a composition item wraps) is a text or a photo with faces.
+TESSEL_EXPORT bool hasFacesOrText(const data::LayoutItem* item);
+
 } // namespace tessel::layout::composition::bric

@@ -24,7 +24,7 @@ int32_t EmptyItem::hashCode() const
 
 std::string EmptyItem::toString() const
 {
-    return "EmptyItem(id=" + myId.toString() + ", isVisible=" + (myIsVisible ? "true" : "false") + ")";
+    return "EmptyItem(id=" + myId.toString() + ", isVisible =" + (myIsVisible ? "true" : "false") + ")";
 }
 
 } // namespace tessel::layout::composition::item

@@ -24,7 +24,7 @@ int32_t HeadlineItem::hashCode() const
 
 std::string HeadlineItem::toString() const
 {
-    return "HeadlineItem(id=" + myId.toString() + ", position=" + data::toString(myPosition) + ", height=" + floatText(myHeight) + ")";
+    return "HeadlineItem(id=" + myId.toString() + ")";
 }
 
 } // namespace tessel::layout::composition::item

@@ -14,17 +14,17 @@ ImageCaptionItem::ImageCaptionItem(data::LayoutItemId id, data::LayoutItemId ref
 bool ImageCaptionItem::equals(const data::LayoutItem& other) const
 {
     auto* o = dynamic_cast<const ImageCaptionItem*>(&other);
-    return o && o->myId == myId && o->myReferenceId == myReferenceId && o->myPosition == myPosition && o->myHeight == myHeight;
+    return o && o->myId == myId && o->myReferenceId == myReferenceId && o->myPosition == myPosition;
 }
 
 int32_t ImageCaptionItem::hashCode() const
 {
-    return combine(combine(combine(myId.hashCode(), myReferenceId.hashCode()), static_cast<int32_t>(myPosition)), hashFloatNumber(myHeight));
+    return combine(combine(myId.hashCode(), myReferenceId.hashCode()), static_cast<int32_t>(myPosition));
 }
 
 std::string ImageCaptionItem::toString() const
 {
-    return "ImageCaptionItem(id=" + myId.toString() + ", referenceId=" + myReferenceId.toString() + ", position=" + data::toString(myPosition) + ", height=" + floatText(myHeight) + ")";
+    return "ImageCaptionItem(id=" + myId.toString() + ", referenceId=" + myReferenceId.toString() + ", position=" + data::toString(myPosition) + ")";
 }
 
 } // namespace tessel::layout::composition::item

@@ -35,8 +35,12 @@ bool ImageItem::hasSaliencyMap() const
 bool ImageItem::equals(const data::LayoutItem& other) const
 {
     auto* o = dynamic_cast<const ImageItem*>(&other);
-    return o && o->myId == myId && o->myMediaId == myMediaId && o->myVisionDescriptors == myVisionDescriptors &&
-           o->myOriginalWidth == myOriginalWidth && o->myOriginalHeight == myOriginalHeight;
+    if (!o || !(o->myId == myId) || !(o->myMediaId == myMediaId) || o->myOriginalWidth != myOriginalWidth ||
+        o->myOriginalHeight != myOriginalHeight)
+        return false;
+    if (!myVisionDescriptors || !o->myVisionDescriptors)
+        return !myVisionDescriptors && !o->myVisionDescriptors;
+    return myVisionDescriptors == o->myVisionDescriptors || myVisionDescriptors->equals(*o->myVisionDescriptors);
 }
 
 int32_t ImageItem::hashCode() const
@@ -49,8 +53,9 @@ int32_t ImageItem::hashCode() const
 
 std::string ImageItem::toString() const
 {
-    return "ImageItem(id=" + myId.toString() + ", mediaId=" + myMediaId.value() +
-           ", originalWidth=" + floatText(myOriginalWidth) + ", originalHeight=" + floatText(myOriginalHeight) + ")";
+    return "ImageItem(id=" + myId.toString() + ", mediaId=" + myMediaId.toString() +
+           ",originalWidth=" + floatText(myOriginalWidth) + ", originalHeight=" + floatText(myOriginalHeight) +
+           ", visionDescriptors=" + (myVisionDescriptors ? myVisionDescriptors->toString() : "null") + ")";
 }
 
 } // namespace tessel::layout::composition::item

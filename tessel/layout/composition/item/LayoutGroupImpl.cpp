@@ -38,7 +38,7 @@ std::string LayoutGroupImpl::toString() const
     std::string children;
     for (const auto& c : myChildren)
         children += (children.empty() ? "" : ", ") + c->toString();
-    return "LayoutGroupImpl(id=" + myId.toString() + ", children=[" + children + "], width=" + floatText(myWidth) +
+    return "LayoutGroup(id=" + myId.toString() + ", children=[" + children + "], width=" + floatText(myWidth) +
            ", height=" + floatText(myHeight) + ")";
 }
 
