@@ -4,6 +4,7 @@
 #include <QFileSystemWatcher>
 #include <QMutexLocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "RkBasisSettings.h"
 
@@ -29,7 +30,12 @@ void RkFileSystemWatcher::configureWatcher()
 
 int RkFileSystemWatcher::delayTime() const
 {
-    return 2000;
+    return myDelayTime.load();
+}
+
+void RkFileSystemWatcher::setDelayTime(int milliseconds)
+{
+    myDelayTime.store(std::max(0, milliseconds));
 }
 
 void RkFileSystemWatcher::fileChanged(const QString& thePath)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QStringList>
+#include <atomic>
 
 #include "RkCoreExport.h"
 #include "RkSingleton.h"
@@ -41,7 +42,9 @@ public:
     void addDirectory(const QString& path, RkFileSystemWatcherAttribute attribute);
     void addDirectory(const QDir& folder, RkFileSystemWatcherAttribute attribute);
     void addContentOfDirectory(const QString& path, RkFileSystemWatcherAttribute attribute);
+    // How long reports are collected before one signal names them all (2000 ms).
     int delayTime() const;
+    void setDelayTime(int milliseconds);
 
 Q_SIGNALS:
     void filesChanged(const QStringList& filenames);
@@ -63,4 +66,5 @@ private:
     QTimer* myDelayTimer = nullptr;
     QStringList myPendingFiles;
     QRecursiveMutex myMutex;
+    std::atomic<int> myDelayTime{2000};
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QReadLocker>
 #include <QWriteLocker>
+#include <algorithm>
 
 #include "RkBackgroundJobManager.h"
 #include "RkPlatformIndependent.h"
@@ -70,9 +71,21 @@ void RkBackgroundJobRunner::wait(RkProgressDialogController* progress)
         runOneTick();
 }
 
+void RkBackgroundJobRunner::setTickInterval(int milliseconds)
+{
+    QWriteLocker locker(&myLock);
+    myTickIntervalMs = std::max(0, milliseconds);
+}
+
+int RkBackgroundJobRunner::tickInterval() const
+{
+    QReadLocker locker(&myLock);
+    return myTickIntervalMs;
+}
+
 void RkBackgroundJobRunner::runOneTick()
 {
-    RkPlatformIndependent::instance()->msleep(100);
+    RkPlatformIndependent::instance()->msleep(static_cast<unsigned int>(tickInterval()));
     QWriteLocker locker(&myLock);
     const RkBackgroundJobList snapshot = myToDo;
     for (const RkBackgroundTask& task : snapshot) {

@@ -34,7 +34,11 @@ public:
     // Returns when every scheduled task has left the manager, or after a cancel
     // request (then the remaining tasks are cancelled in the manager, not awaited).
     void wait(RkProgressDialogController* progress = nullptr);
+    // Sleeps one tick, then forgets the tasks the manager no longer knows.
     void runOneTick();
+    // The length of a tick (100 ms).
+    void setTickInterval(int milliseconds);
+    int tickInterval() const;
 
     bool allDone() const;
     bool isThereAJob() const;
@@ -55,6 +59,7 @@ private:
 
     mutable QReadWriteLock myLock{QReadWriteLock::Recursive};
     bool myIsCanceled = false;
+    int myTickIntervalMs = 100;
     RkBackgroundJobList myToDo;
     QMetaObject::Connection myPingConnection;
 };

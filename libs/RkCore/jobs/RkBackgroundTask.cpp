@@ -1,10 +1,26 @@
 #include "RkBackgroundTask.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "RkBackgroundJobManager.h"
 
 int RkBackgroundTask::ourMetaTypeId = qRegisterMetaType<RkBackgroundTask>("RkBackgroundTask");
+
+namespace {
+std::atomic<int> ourProgressReportIntervalMs{500};
+} // namespace
+
+void RkBackgroundTask::setProgressReportInterval(int milliseconds)
+{
+    ourProgressReportIntervalMs.store(std::max(0, milliseconds));
+}
+
+int RkBackgroundTask::progressReportInterval()
+{
+    return ourProgressReportIntervalMs.load();
+}
 
 RkBackgroundTask::RkBackgroundTask() = default;
 
@@ -104,8 +120,9 @@ bool RkBackgroundTask::run() const
     if (myJobs.isEmpty())
         return true;
 
-    // The first job is reported at once, later ones about twice a second.
-    qint64 lastReport = start - 1001;
+    // The first job is reported at once, later ones at most once per interval.
+    const qint64 interval = progressReportInterval();
+    qint64 lastReport = start - interval - 1;
     int unreported = 0;
     bool result = true;
     for (const RkBackgroundJobCarrier& job : myJobs) {
@@ -113,7 +130,7 @@ bool RkBackgroundTask::run() const
         result = result && ok;
         ++unreported;
         const qint64 now = nowMs();
-        if (now - 500 > lastReport) {
+        if (now - interval > lastReport) {
             indicateProgress(unreported);
             unreported = 0;
             lastReport = now;

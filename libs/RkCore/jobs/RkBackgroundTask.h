@@ -39,6 +39,11 @@ public:
     void indicateProgress(int count) const;
     bool run() const;
 
+    // While a task runs, its first job is reported at once and later ones
+    // at most once per this interval (500 ms), the rest at its end.
+    static void setProgressReportInterval(int milliseconds);
+    static int progressReportInterval();
+
     static int ourMetaTypeId;
 
 private:

@@ -1,5 +1,7 @@
 #include "RkSearchCompleterModel.h"
 
+#include <algorithm>
+
 #include "RkSearchItemDispatcher.h"
 
 RkSearchCompleterModel::RkSearchCompleterModel(QObject* parent)
@@ -13,6 +15,16 @@ RkSearchCompleterModel::RkSearchCompleterModel(QObject* parent)
 }
 
 RkSearchCompleterModel::~RkSearchCompleterModel() = default;
+
+void RkSearchCompleterModel::setKeywordDelay(int milliseconds)
+{
+    myKeywordTimer->setInterval(std::max(0, milliseconds));
+}
+
+int RkSearchCompleterModel::keywordDelay() const
+{
+    return myKeywordTimer->interval();
+}
 
 QString RkSearchCompleterModel::searchKeyword() const
 {

@@ -19,6 +19,9 @@ public:
     ~RkSearchCompleterModel() override;
 
     QString searchKeyword() const;
+    // How long the user must pause before the keyword is announced (300 ms).
+    void setKeywordDelay(int milliseconds);
+    int keywordDelay() const;
     QList<RkSearchSuggestionItem> suggestions() const;
     // An unchanged list leaves the model alone; any other resets it.
     void setSuggestions(const QList<RkSearchSuggestionItem>& items);

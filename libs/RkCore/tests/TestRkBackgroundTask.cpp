@@ -164,30 +164,47 @@ private Q_SLOTS:
 
     void progressOfASlowJobIsReportedAtOnce()
     {
+        RkBackgroundTask::setProgressReportInterval(10);
         RkBackgroundTask task(RkBackgroundTestJob(QStringLiteral("p1")));
-        task.addJob(RkBackgroundTestJob(QStringLiteral("p2"), [] { QThread::msleep(700); return true; }));
+        // Longer than the interval: the next report is due when it ends.
+        task.addJob(RkBackgroundTestJob(QStringLiteral("p2"), [] { QThread::msleep(30); return true; }));
         task.addJob(RkBackgroundTestJob(QStringLiteral("p3")));
         ProgressProbe probe(task);
         QVERIFY(task.run());
+        RkBackgroundTask::setProgressReportInterval(500);
         QCOMPARE(probe.counts(), (QList<int>{1, 1, 1}));
     }
 
     void progressOfManyFastJobsIsBatched()
     {
+        // Within one interval: the first job at once, the rest at the end.
+        RkBackgroundTask::setProgressReportInterval(3600 * 1000);
         RkBackgroundTask task;
         for (int i = 0; i < 1000; ++i)
-            task.addJob(RkBackgroundTestJob(QString::number(i), [] { QThread::usleep(1200); return true; }));
+            task.addJob(RkBackgroundTestJob(QString::number(i)));
         QCOMPARE(task.countPings(), 1000);
         ProgressProbe probe(task);
-        QElapsedTimer timer;
-        timer.start();
         QVERIFY(task.run());
-        const QList<int> counts = probe.counts();
+        QCOMPARE(probe.counts(), (QList<int>{1, 999}));
+
+        // Jobs that outlast the interval now and then: reports in between,
+        // and none is lost.
+        RkBackgroundTask::setProgressReportInterval(5);
+        RkBackgroundTask slower;
+        for (int i = 1; i <= 30; ++i) {
+            slower.addJob(RkBackgroundTestJob(QStringLiteral("s%1").arg(i), [i] {
+                if (i % 10 == 0)
+                    QThread::msleep(10);
+                return true;
+            }));
+        }
+        ProgressProbe slowerProbe(slower);
+        QVERIFY(slower.run());
+        RkBackgroundTask::setProgressReportInterval(500);
+        const QList<int> counts = slowerProbe.counts();
         QCOMPARE(counts.first(), 1);
-        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), 1000);
-        // One report at once, then about one per 500 ms, then the rest.
-        QVERIFY2(counts.size() <= timer.elapsed() / 500 + 3, qPrintable(QString::number(counts.size())));
-        QVERIFY(counts.size() >= 2);
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), 30);
+        QVERIFY(counts.size() >= 4);
     }
 
     void cancellingARunningTaskStopsAfterTheCurrentJob()

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtConcurrent>
 
 #include "RkBasisSettings.h"
@@ -73,15 +74,22 @@ private Q_SLOTS:
     {
         RkBasisSettings::instance()->setRunOption(PROGRAM_OPTION_PRICE_UPDATE);
         QCOMPARE(watcher()->delayTime(), 2000);
+        watcher()->setDelayTime(10);
         QSignalSpy spy(watcher(), &RkFileSystemWatcher::filesChanged);
+        QThread* emittedIn = nullptr;
+        auto connection = connect(watcher(), &RkFileSystemWatcher::filesChanged, this,
+                                  [&emittedIn] { emittedIn = QThread::currentThread(); }, Qt::DirectConnection);
         QtConcurrent::run([] {
             watcher()->fileChanged(QStringLiteral("/late"));
             emit watcher()->pleaseStartDelayTimerInForegroundThread();
         }).waitForFinished();
-        QTest::qWait(1000);
+        // The request waits for this thread's events.
         QCOMPARE(spy.size(), 0);
-        QVERIFY(spy.wait(3000));
+        QVERIFY(spy.wait(5000));
+        disconnect(connection);
+        watcher()->setDelayTime(2000);
         QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/late")});
+        QCOMPARE(emittedIn, QThread::currentThread());
     }
 
     void aTreeIsReportedFileByFile()

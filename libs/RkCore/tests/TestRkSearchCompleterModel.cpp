@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -30,21 +29,33 @@ private Q_SLOTS:
     void keywordIsAnnouncedAfterAPause()
     {
         RkSearchCompleterModel model;
+        QCOMPARE(model.keywordDelay(), 300);
+        model.setKeywordDelay(10);
         QSignalSpy spy(&model, &RkSearchCompleterModel::searchKeyWordChanged);
-        QElapsedTimer clock;
         model.setKeyWord(QStringLiteral("R"));
-        QTest::qWait(100);
         model.setKeyWord(QStringLiteral("Ro"));
-        QTest::qWait(100);
         model.setKeyWord(QStringLiteral("Rom"));
-        clock.start();
         QCOMPARE(model.searchKeyword(), QStringLiteral("Rom"));
         QVERIFY(spy.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
-        QVERIFY(clock.elapsed() >= 280);
+        QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Rom"));
-        QTest::qWait(400);
+        QTest::qWait(50);
         QCOMPARE(spy.count(), 1);
+    }
+
+    void typingOnPutsTheAnnouncementOff()
+    {
+        RkSearchCompleterModel model;
+        model.setKeywordDelay(3600 * 1000);
+        QSignalSpy spy(&model, &RkSearchCompleterModel::searchKeyWordChanged);
+        model.setKeyWord(QStringLiteral("R"));
+        QTest::qWait(20);
+        QVERIFY(spy.isEmpty());
+        // A shorter pause counts from the last keystroke.
+        model.setKeywordDelay(10);
+        model.setKeyWord(QStringLiteral("Ro"));
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Ro"));
     }
 
     void unchangedSuggestionsDoNotReset()
@@ -100,7 +111,7 @@ private Q_SLOTS:
         // Same text, other kind: not the same suggestion.
         RkSearchItemDispatcher::instance()->dispatchItemChanged(
             item(QStringLiteral("Paris"), QStringLiteral("2"), QStringLiteral("event")));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(changed.isEmpty());
 
         // From another thread, delivered through the event loop.

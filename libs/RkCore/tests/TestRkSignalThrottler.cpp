@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
@@ -9,28 +8,38 @@ class TestRkSignalThrottler : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void burstCallsAtFirstAndOnceAfterTheInterval()
+    void burstIsFoldedWhileTheIntervalRuns()
     {
-        QList<qint64> calls;
-        QElapsedTimer clock;
-        clock.start();
-        RkSignalThrottler throttler([&] { calls.append(clock.elapsed()); }, 100);
+        int calls = 0;
+        RkSignalThrottler throttler([&] { ++calls; }, 3600 * 1000);
         for (int i = 0; i < 10; ++i)
             throttler.signalIn();
-        QCOMPARE(calls.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 1000);
-        QVERIFY(calls.at(1) - calls.at(0) >= 95);
-        QTest::qWait(250);
-        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls, 1);
+        // Events run meanwhile; the folded call waits for the interval's end.
+        QTest::qWait(20);
+        QCOMPARE(calls, 1);
+    }
+
+    void burstCallsAtFirstAndOnceAfterTheInterval()
+    {
+        int calls = 0;
+        RkSignalThrottler throttler([&] { ++calls; }, 10);
+        for (int i = 0; i < 10; ++i)
+            throttler.signalIn();
+        QCOMPARE(calls, 1);
+        QTRY_COMPARE(calls, 2);
+        // With no request left, the end of the next interval calls nobody.
+        QTest::qWait(50);
+        QCOMPARE(calls, 2);
     }
 
     void singleRequestCallsOnce()
     {
         int calls = 0;
-        RkSignalThrottler throttler([&] { ++calls; }, 50);
+        RkSignalThrottler throttler([&] { ++calls; }, 10);
         throttler.signalIn();
         QCOMPARE(calls, 1);
-        QTest::qWait(200);
+        QTest::qWait(50);
         QCOMPARE(calls, 1);
         // After the quiet period the next request calls at once again.
         throttler.signalIn();
