@@ -198,7 +198,8 @@ int32_t nodeLevel(const BricNode& node, int32_t start)
 }
 
 namespace {
-void collect(BricNode& node, std::vector<BricNode*>& out, const std::function<bool(BricNode&)>& keep)
+template <typename Keep>
+void collect(BricNode& node, std::vector<BricNode*>& out, const Keep& keep)
 {
     if (keep(node))
         out.push_back(&node);
@@ -224,8 +225,14 @@ std::vector<BricNode*> flatten(BricNode& root)
 std::vector<BricNode*> filterValidLeafs(BricNode& root)
 {
     std::vector<BricNode*> out;
-    collect(root, out, [](BricNode& n) { return n.isLeaf() && n.value; });
+    filterValidLeafs(root, out);
     return out;
+}
+
+void filterValidLeafs(BricNode& root, std::vector<BricNode*>& out)
+{
+    out.clear();
+    collect(root, out, [](BricNode& n) { return n.isLeaf() && n.value; });
 }
 
 std::vector<BricNode*> filterBranches(BricNode& root)

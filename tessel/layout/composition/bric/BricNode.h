@@ -88,6 +88,8 @@ TESSEL_EXPORT std::vector<BricNode*> preOrderSequence(BricNode& root);
 TESSEL_EXPORT std::vector<BricNode*> flatten(BricNode& root);
 // The leaves that carry an item, in pre-order.
 TESSEL_EXPORT std::vector<BricNode*> filterValidLeafs(BricNode& root);
+// The same into a list whose storage is reused.
+TESSEL_EXPORT void filterValidLeafs(BricNode& root, std::vector<BricNode*>& out);
 // The nodes with at least one child that has children, in pre-order.
 TESSEL_EXPORT std::vector<BricNode*> filterBranches(BricNode& root);
 // Whether candidate lies in [min(0.7, r), max(1.7, r)] for the node's reference ratio r.

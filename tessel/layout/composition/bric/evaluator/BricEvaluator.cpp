@@ -72,7 +72,7 @@ std::unique_ptr<BricEvaluator> BricEvaluator::create(const std::vector<BricItemP
 void BricEvaluator::initialize(BricNode& root)
 {
     myRoot = &root;
-    myLeaves = filterValidLeafs(root);
+    filterValidLeafs(root, myLeaves);
     for (const auto& e : myUpdaters)
         e->initialize(root, myLeaves);
 }
