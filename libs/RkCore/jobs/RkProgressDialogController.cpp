@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 
 #include "RkMainWindowHandle.h"
@@ -198,7 +199,19 @@ void RkProgressDialogController::startUpdateTimer()
     if (myLastUpdate.secsTo(QDateTime::currentDateTimeUtc()) > 1 || myState.allDone())
         fireUpdate();
     else if (!myUpdateTimer.isActive())
-        myUpdateTimer.start(500);
+        myUpdateTimer.start(myRefreshIntervalMs);
+}
+
+void RkProgressDialogController::setRefreshInterval(int milliseconds)
+{
+    QMutexLocker lock(&myMutex);
+    myRefreshIntervalMs = std::max(0, milliseconds);
+}
+
+int RkProgressDialogController::refreshInterval() const
+{
+    QMutexLocker lock(&myMutex);
+    return myRefreshIntervalMs;
 }
 
 void RkProgressDialogController::fireUpdate()

@@ -57,6 +57,9 @@ public:
     QWindow* parentWindow() const;
 
     void setWindowTitle(const QString& title);
+    // The shortest time between two refreshes of a dialog whose work goes on (500 ms).
+    void setRefreshInterval(int milliseconds);
+    int refreshInterval() const;
     void removeCancelButton();
     void removeCloseButton();
     void setProgressDialogVisible(bool visible);
@@ -91,6 +94,7 @@ private:
     QProgressDialog* myDialog = nullptr;
     RkProgressState myState;
     QTimer myUpdateTimer;
+    int myRefreshIntervalMs = 500;
     bool myShowApplicationProgressIndicator = true;
     QDateTime myLastUpdate;
     // Guarded, so that a parent deleted in between is not used.

@@ -67,22 +67,35 @@ private Q_SLOTS:
     void refreshesAreThrottled()
     {
         RkProgressDialogController controller;
+        QCOMPARE(controller.refreshInterval(), 500);
+        controller.setRefreshInterval(3600 * 1000);
         controller.openProgress("Schritte", 100, 0); // refreshed at once
         QProgressDialog* dialog = controller.progressDialog();
-        QElapsedTimer clock;
-        clock.start();
         for (int step = 1; step <= 10; ++step)
             controller.setProgress(step);
         QCOMPARE(controller.currentStep(), 10);
         QCOMPARE(dialog->value(), 0); // not yet shown
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->value(), 10, 2000);
-        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+        // Events run meanwhile; the refresh waits for the interval.
+        QTest::qWait(20);
+        QCOMPARE(dialog->value(), 0);
 
         // A state that is all done is shown at once.
         controller.setLabelText("Fertig");
         controller.setProgress(100);
         QCOMPARE(dialog->value(), 100);
         QCOMPARE(dialog->labelText(), QString("Fertig"));
+    }
+
+    void heldBackStepsAreShownAfterTheInterval()
+    {
+        RkProgressDialogController controller;
+        controller.setRefreshInterval(10);
+        controller.openProgress("Schritte", 100, 0);
+        QProgressDialog* dialog = controller.progressDialog();
+        for (int step = 1; step <= 10; ++step)
+            controller.setProgress(step);
+        QCOMPARE(dialog->value(), 0);
+        QTRY_COMPARE(dialog->value(), 10);
     }
 
     void overflowShowsABusyBar()
