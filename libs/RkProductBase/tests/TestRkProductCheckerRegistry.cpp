@@ -1,4 +1,7 @@
+#include <QMutex>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 
 #include "RkProductChecker.h"
 #include "RkProductCheckerRegistry.h"
@@ -43,6 +46,24 @@ public:
     RkProductCheckerType type() const override { return 4; }
     bool isValidBoxStyle(const RkProductType&, const RkArticleVariants&) override { return true; }
     int depth = 0;
+};
+// The article database's checker: it answers under the database's lock, and
+// the database clears the registry's cache under that same lock.
+class DatabaseChecker : public RkProductChecker
+{
+public:
+    bool isValid(const RkProductType&) override
+    {
+        entered.release();
+        otherHoldsDatabase.acquire();
+        QMutexLocker lock(&databaseMutex);
+        return true;
+    }
+    RkProductCheckerType type() const override { return 1; }
+    bool isValidBoxStyle(const RkProductType&, const RkArticleVariants&) override { return true; }
+    QMutex databaseMutex;
+    QSemaphore entered;
+    QSemaphore otherHoldsDatabase;
 };
 } // namespace
 
@@ -106,6 +127,28 @@ private Q_SLOTS:
         registry()->unregisterChecker(&checker);
         QVERIFY(registry()->isValid(type, 4));
         QCOMPARE(checker.asked, 2);
+    }
+
+    void clearingDuringACheckDoesNotDeadlock()
+    {
+        DatabaseChecker database;
+        registry()->registerChecker(&database);
+        bool answer = false;
+        QThread* checking = QThread::create([&] { answer = registry()->isValid(type, 1); });
+        QThread* reloading = QThread::create([&] {
+            database.entered.acquire();
+            QMutexLocker lock(&database.databaseMutex);
+            database.otherHoldsDatabase.release();
+            registry()->clearCaches();
+        });
+        checking->start();
+        reloading->start();
+        QVERIFY(reloading->wait(20000));
+        QVERIFY(checking->wait(20000));
+        delete checking;
+        delete reloading;
+        QVERIFY(answer);
+        registry()->unregisterChecker(&database);
     }
 
     void checkerMayAskTheRegistryAgain()
