@@ -35,4 +35,10 @@ std::string toString(ImageCaptionPosition value)
     return names[static_cast<int>(value)];
 }
 
+std::string toString(EdgePosition value)
+{
+    static const char* names[] = {"TOP", "BOTTOM", "LEFT", "RIGHT"};
+    return names[static_cast<int>(value)];
+}
+
 } // namespace tessel::layout::composition::data

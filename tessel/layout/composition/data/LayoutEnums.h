@@ -13,6 +13,7 @@ enum class TextPosition { LEFT, RIGHT };
 enum class Axis { HORIZONTAL, VERTICAL };
 enum class HeadlinePosition { ABOVE, BELOW };
 enum class ImageCaptionPosition { ABOVE, BELOW, OVERLAY_TOP, OVERLAY_BOTTOM };
+enum class EdgePosition { TOP, BOTTOM, LEFT, RIGHT };
 
 TESSEL_EXPORT std::string toString(LayoutPosition value);
 TESSEL_EXPORT std::string toString(ScaleMode value);
@@ -20,5 +21,6 @@ TESSEL_EXPORT std::string toString(TextPosition value);
 TESSEL_EXPORT std::string toString(Axis value);
 TESSEL_EXPORT std::string toString(HeadlinePosition value);
 TESSEL_EXPORT std::string toString(ImageCaptionPosition value);
+TESSEL_EXPORT std::string toString(EdgePosition value);
 
 } // namespace tessel::layout::composition::data
