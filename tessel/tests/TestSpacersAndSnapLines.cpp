@@ -6,6 +6,7 @@
 #include "layout/composition/data/NoSuitableLayoutAreaException.h"
 #include "layout/composition/data/Placeholder.h"
 #include "layout/composition/data/SnapLine.h"
+#include "layout/composition/data/TranslateSpacerResult.h"
 #include "layout/composition/data/Spacer.h"
 
 using namespace tessel::layout::composition::data;
@@ -56,6 +57,27 @@ private Q_SLOTS:
         QCOMPARE(line.hashCode(), other.hashCode());
         QVERIFY(SnapLine(Axis::VERTICAL, {}, {}, 0.0f) == SnapLine(Axis::HORIZONTAL, {}, {}, -0.0f));
         QCOMPARE(SnapLine(Axis::VERTICAL, {}, {}, 0.0f).hashCode(), SnapLine(Axis::HORIZONTAL, {}, {}, -0.0f).hashCode());
+    }
+
+    void changeEvents()
+    {
+        auto before = std::make_shared<Spacer>(spacer("s", Axis::VERTICAL, 5));
+        auto after = std::make_shared<Spacer>(spacer("s", Axis::VERTICAL, 9));
+        LayoutChangedEvent changed(before, after, LayoutAreaType::SPACER, LayoutAreaState::CHANGED);
+        LayoutChangedEvent same(std::make_shared<Spacer>(spacer("other id", Axis::VERTICAL, 5)), after,
+                                LayoutAreaType::SPACER, LayoutAreaState::CHANGED);
+        QVERIFY(changed == same);
+        QCOMPARE(changed.hashCode(), same.hashCode());
+        LayoutChangedEvent added(nullptr, after, LayoutAreaType::SPACER, LayoutAreaState::ADDED);
+        QVERIFY(!(added == changed));
+        QVERIFY(q(added.toString()).startsWith("LayoutChangedEvent(state=ADDED, from=null, to=Spacer(id=s"));
+        // a placeholder never equals a spacer of the same frame
+        auto placeholder = std::make_shared<Placeholder>("s", 9.0f, 0.0f, 10.0f, 100.0f, 0.0f, 0, true);
+        QVERIFY(!placeholder->equals(*after) && !after->equals(*placeholder));
+        TranslateSpacerResult a({changed}, {SnapLine(Axis::VERTICAL, {}, {}, 4)});
+        TranslateSpacerResult b({same}, {SnapLine(Axis::HORIZONTAL, {}, {}, 4)});
+        QVERIFY(a == b);
+        QCOMPARE(a.hashCode(), b.hashCode());
     }
 
     void errors()

@@ -24,6 +24,9 @@ public:
     virtual float x() const = 0;
     virtual float y() const = 0;
     virtual int32_t zIndex() const = 0;
+    // The equality of the concrete area kind; areas of different kinds differ.
+    virtual bool equals(const LayoutArea& other) const = 0;
+    virtual int32_t hashCode() const = 0;
     virtual std::string toString() const = 0;
 };
 

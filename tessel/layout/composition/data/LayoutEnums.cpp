@@ -41,4 +41,16 @@ std::string toString(EdgePosition value)
     return names[static_cast<int>(value)];
 }
 
+std::string toString(LayoutAreaType value)
+{
+    static const char* names[] = {"IMAGE_AREA", "IMAGE_CAPTION", "TEXT_AREA", "HEADLINE", "SPACER", "PLACEHOLDER", "UNKNOWN"};
+    return names[static_cast<int>(value)];
+}
+
+std::string toString(LayoutAreaState value)
+{
+    static const char* names[] = {"ADDED", "DELETED", "CHANGED"};
+    return names[static_cast<int>(value)];
+}
+
 } // namespace tessel::layout::composition::data

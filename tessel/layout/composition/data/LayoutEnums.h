@@ -14,6 +14,8 @@ enum class Axis { HORIZONTAL, VERTICAL };
 enum class HeadlinePosition { ABOVE, BELOW };
 enum class ImageCaptionPosition { ABOVE, BELOW, OVERLAY_TOP, OVERLAY_BOTTOM };
 enum class EdgePosition { TOP, BOTTOM, LEFT, RIGHT };
+enum class LayoutAreaType { IMAGE_AREA, IMAGE_CAPTION, TEXT_AREA, HEADLINE, SPACER, PLACEHOLDER, UNKNOWN };
+enum class LayoutAreaState { ADDED, DELETED, CHANGED };
 
 TESSEL_EXPORT std::string toString(LayoutPosition value);
 TESSEL_EXPORT std::string toString(ScaleMode value);
@@ -22,5 +24,7 @@ TESSEL_EXPORT std::string toString(Axis value);
 TESSEL_EXPORT std::string toString(HeadlinePosition value);
 TESSEL_EXPORT std::string toString(ImageCaptionPosition value);
 TESSEL_EXPORT std::string toString(EdgePosition value);
+TESSEL_EXPORT std::string toString(LayoutAreaType value);
+TESSEL_EXPORT std::string toString(LayoutAreaState value);
 
 } // namespace tessel::layout::composition::data

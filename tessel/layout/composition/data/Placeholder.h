@@ -22,7 +22,12 @@ public:
     int32_t zIndex() const override { return myZIndex; }
 
     bool operator==(const Placeholder& other) const;
-    int32_t hashCode() const;
+    bool equals(const LayoutArea& other) const override
+    {
+        auto* o = dynamic_cast<const Placeholder*>(&other);
+        return o && *this == *o;
+    }
+    int32_t hashCode() const override;
     std::string toString() const override;
 
 private:

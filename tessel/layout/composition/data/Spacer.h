@@ -35,7 +35,12 @@ public:
     const std::string* connection(const std::string& key) const;
 
     bool operator==(const Spacer& other) const;
-    int32_t hashCode() const;
+    bool equals(const LayoutArea& other) const override
+    {
+        auto* o = dynamic_cast<const Spacer*>(&other);
+        return o && *this == *o;
+    }
+    int32_t hashCode() const override;
     std::string toString() const override;
 
 private:
