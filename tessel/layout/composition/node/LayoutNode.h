@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cropping/Transformation.h"
+#include "geometry/Rect.h"
+#include "layout/composition/data/Color.h"
+#include "layout/composition/data/LayoutEnums.h"
+#include "layout/composition/node/NodeType.h"
+
+namespace tessel::layout::composition::node {
+
+class LayoutNode;
+using LayoutNodePtr = std::shared_ptr<LayoutNode>;
+
+// A node of the editable layout tree: the page (LAYOUT) with its areas,
+// groups of a photo and its caption, and nested layouts. A parent owns its
+// children; children are found among their siblings by identity.
+class TESSEL_EXPORT LayoutNode
+{
+public:
+    // Width and height must be finite and not negative.
+    LayoutNode(std::string id, NodeType type, float width, float height, float x, float y, int32_t zIndex,
+               float rotation, std::optional<std::string> mediaId, bool constraintsComplied);
+    virtual ~LayoutNode();
+
+    const std::string& getId() const { return myId; }
+    void setId(std::string id) { myId = std::move(id); }
+    NodeType getType() const { return myType; }
+    void setType(NodeType type) { myType = type; }
+    float getX() const { return myX; }
+    float getY() const { return myY; }
+    float getWidth() const { return myWidth; }
+    float getHeight() const { return myHeight; }
+    void setX(float v) { myX = v; }
+    void setY(float v) { myY = v; }
+    void setWidth(float v) { myWidth = v; }
+    void setHeight(float v) { myHeight = v; }
+    int32_t getZIndex() const { return myZIndex; }
+    float getRotation() const { return myRotation; }
+    const std::optional<std::string>& getMediaId() const { return myMediaId; }
+    bool isConstraintsComplied() const { return myConstraintsComplied; }
+    void setConstraintsComplied(bool v) { myConstraintsComplied = v; }
+    bool hasTesselSupport() const { return myHasTesselSupport; }
+    void setHasTesselSupport(bool v) { myHasTesselSupport = v; }
+    const std::optional<crop::data::Transformation>& getTransformation() const { return myTransformation; }
+    void setTransformation(std::optional<crop::data::Transformation> t) { myTransformation = std::move(t); }
+    const std::optional<data::Color>& getColor() const { return myColor; }
+    void setColor(std::optional<data::Color> c) { myColor = std::move(c); }
+    const std::vector<LayoutNodePtr>& getChildren() const { return myChildren; }
+    LayoutNode* getParent() const { return myParent; }
+
+    // Fails when the child already has a parent.
+    void insert(LayoutNodePtr child);
+    void remove(LayoutNode& child);
+    void replaceChild(LayoutNode& old, LayoutNodePtr replacement);
+    bool isLeaf() const { return myChildren.empty(); }
+    bool isInGroup() const { return myParent && myParent->myType == NodeType::GROUP; }
+    int32_t depth() const;
+
+    float coordinateOf(data::EdgePosition edge) const;
+    // Strict overlap on both axes; touching nodes do not intersect.
+    bool intersects(const LayoutNode& other) const;
+    bool overlapsOnAxis(const LayoutNode& other, data::Axis axis) const;
+    void translateBy(float dx, float dy);
+    // Grows or shrinks the children in proportion (a group grows its photo and keeps its caption beside it).
+    void resizeHeight(float height);
+    void resizeWidth(float width);
+    // The first descendant with that id, depth first; the node itself is not tested.
+    LayoutNode* findById(const std::optional<std::string>& id) const;
+    std::vector<LayoutNode*> collect(bool expandGroups, bool expandLayouts);
+    geometry::Rect toRect() const { return geometry::Rect(myX, myY, myWidth, myHeight); }
+
+    // The side of the photo the caption lies on.
+    static data::ImageCaptionPosition positionOf(const LayoutNode& image, const LayoutNode& caption);
+
+    // Structural over kind, rectangle, id, children, stacking, crop, support flag, rotation, media and colour.
+    bool equals(const LayoutNode& other) const;
+    int32_t hashCode() const;
+    std::string toString() const;
+
+private:
+    std::string myId;
+    NodeType myType;
+    float myWidth, myHeight, myX, myY;
+    int32_t myZIndex;
+    float myRotation;
+    std::optional<std::string> myMediaId;
+    bool myConstraintsComplied;
+    bool myHasTesselSupport = true;
+    std::optional<crop::data::Transformation> myTransformation;
+    std::optional<data::Color> myColor;
+    std::vector<LayoutNodePtr> myChildren;
+    LayoutNode* myParent = nullptr;
+};
+
+} // namespace tessel::layout::composition::node
