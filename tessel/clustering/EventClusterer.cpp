@@ -127,6 +127,8 @@ public:
             const auto& b = item(i + 1).coordinate();
             myDistances.push_back(a && b ? haversineDistance(*a, *b) : 0.0);
         }
+        // Kept in photo order: a move from the photo just before is that pair's distance.
+        myPairDistances.assign(myDistances.begin(), myDistances.end());
         int64_t minGap = 0, maxGap = 0, medianGap = 0;
         double minDistance = 0.0, maxDistance = 0.0, medianDistance = 0.0;
         if (!myGaps.empty()) {
@@ -140,7 +142,7 @@ public:
         const double distanceThreshold = 0.5 * (maxDistance - minDistance + medianDistance);
 
         size_t segmentStart = day.begin;
-        const std::optional<Coordinate>* referenceCoordinate = &item(day.begin).coordinate();
+        size_t reference = day.begin;
         int64_t referenceSecond = item(day.begin).timestamp() / 1000;
         for (size_t i = day.begin + 1; i < day.end; ++i) {
             const data::MediaItem& x = item(i);
@@ -148,9 +150,12 @@ public:
             double dist = 0.0;
             double speed = 0.0;
             if (x.coordinate()) {
-                dist = *referenceCoordinate ? haversineDistance(**referenceCoordinate, *x.coordinate()) : 0.0;
+                const std::optional<Coordinate>& from = item(reference).coordinate();
+                if (from)
+                    dist = reference + 1 == i ? myPairDistances[reference - day.begin]
+                                              : haversineDistance(*from, *x.coordinate());
                 speed = dist * 1000.0 / (static_cast<double>(second - referenceSecond) + 0.01);
-                referenceCoordinate = &x.coordinate();
+                reference = i;
                 referenceSecond = second;
             }
             const int64_t gap = second - item(i - 1).timestamp() / 1000;
@@ -185,6 +190,7 @@ private:
     MomentFacts& myFacts;
     std::vector<int64_t> myGaps;
     std::vector<double> myDistances;
+    std::vector<double> myPairDistances;
 };
 
 // An event under construction: its provisional number, its moments, and the
