@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
+#include "RkGeoLocationSettings.h"
 #include "RkXMLParser.h"
 
 namespace {
@@ -73,6 +74,11 @@ RkGPXTrackConfiguration RkGPXTrackConfiguration::defaultValue()
 {
     return RkGPXTrackConfiguration(QColor(0xFF, 0x91, 0x00), pixels(10), QColor(0xFC, 0xA4, 0x04), pixels(0),
                                    GPX_DISPLAY_STROKE, GPX_MARKER_DISK, GPX_SHAPE_AUTO, Qt::SolidLine, 100, 1);
+}
+
+RkGPXTrackConfiguration RkGPXTrackConfiguration::currentDefaultConfiguration()
+{
+    return RkGeoLocationSettings::instance()->defaultTrackConfiguration();
 }
 
 QColor RkGPXTrackConfiguration::multiplyAlpha(const QColor& color, double factor)

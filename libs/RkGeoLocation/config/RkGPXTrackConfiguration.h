@@ -23,6 +23,8 @@ public:
     virtual ~RkGPXTrackConfiguration() = default;
 
     static RkGPXTrackConfiguration defaultValue();
+    // The user's default, from the map settings.
+    static RkGPXTrackConfiguration currentDefaultConfiguration();
     static QColor multiplyAlpha(const QColor& color, double factor);
 
     QColor lineColor() const { return myLineColor; }
