@@ -34,8 +34,9 @@ std::vector<data::Moment> MomentClusterer::cluster(const std::vector<data::Media
         places[i] = i;
         coordinates[i] = model.coordinateOf(*sorted[i]);
     }
+    // Only neighbours are measured: b is always a + 1.
     const auto distance = [&](size_t a, size_t b) {
-        return model.distance(*sorted[a], coordinates[a], *sorted[b], coordinates[b]);
+        return model.neighbourDistance(*sorted[a], coordinates[a], *sorted[b], coordinates[b], a);
     };
     const auto isBreak = [&](double d, std::span<const double> window, size_t i, size_t j) {
         const data::MediaItem& a = *sorted[i];

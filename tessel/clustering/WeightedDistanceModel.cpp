@@ -39,18 +39,25 @@ double timeRate(const std::vector<data::MediaItemPtr>& sorted)
     return inverseMean(retained);
 }
 
-double distanceRate(const std::vector<data::MediaItemPtr>& sorted)
+// The distances between neighbours in the sorted list by their own coordinates; NaN where one has none.
+std::vector<double> neighbourDistances(const std::vector<data::MediaItemPtr>& sorted)
 {
-    std::vector<double> retained;
+    std::vector<double> distances(sorted.empty() ? 0 : sorted.size() - 1, NAN);
     for (size_t i = 0; i + 1 < sorted.size(); ++i) {
         const auto& p = sorted[i]->coordinate();
         const auto& q = sorted[i + 1]->coordinate();
-        if (!p || !q)
-            continue;
-        const double d = geo::haversineDistance(*p, *q);
+        if (p && q)
+            distances[i] = geo::haversineDistance(*p, *q);
+    }
+    return distances;
+}
+
+double distanceRate(const std::vector<double>& neighbourDistances)
+{
+    std::vector<double> retained;
+    for (double d : neighbourDistances)
         if (d > theMinDistance)
             retained.push_back(d);
-    }
     return inverseMean(retained);
 }
 
@@ -68,7 +75,8 @@ WeightedDistanceModel::WeightedDistanceModel(const std::vector<data::MediaItemPt
     const std::vector<data::MediaItemPtr>& sorted = inOrder ? items : sortedCopy;
     myTimeDistribution = math::ExponentialDistribution(timeRate(sorted));
     myCoordinates = geo::GPSOutlierDetector(theMaxSpeed).filterOutliers(sorted);
-    myDistanceDistribution = math::ExponentialDistribution(distanceRate(sorted));
+    myNeighbourDistances = neighbourDistances(sorted);
+    myDistanceDistribution = math::ExponentialDistribution(distanceRate(myNeighbourDistances));
 }
 
 double WeightedDistanceModel::combine(double timeScore, double spaceScore)
@@ -97,9 +105,20 @@ double WeightedDistanceModel::distance(const data::MediaItem& a, const data::Coo
     const double t = myTimeDistribution.cdf(dt);
     if (!ca || !cb)
         return t;
-    const double d = geo::haversineDistance(*ca, *cb);
-    const double s = myDistanceDistribution.cdf(d);
-    return combine(t, s);
+    return combine(t, myDistanceDistribution.cdf(geo::haversineDistance(*ca, *cb)));
+}
+
+double WeightedDistanceModel::neighbourDistance(const data::MediaItem& a, const data::Coordinate* ca,
+                                                const data::MediaItem& b, const data::Coordinate* cb,
+                                                size_t position) const
+{
+    // The model's coordinate is the photo's own unless it is an outlier or
+    // another photo carries the same id; only then is the distance worked out anew.
+    if (ca && cb && a.coordinate() && b.coordinate() && *ca == *a.coordinate() && *cb == *b.coordinate()) {
+        const double dt = std::fabs(static_cast<double>(b.timestamp() - a.timestamp())) / theMillisecondsPerSecond;
+        return combine(myTimeDistribution.cdf(dt), myDistanceDistribution.cdf(myNeighbourDistances[position]));
+    }
+    return distance(a, ca, b, cb);
 }
 
 } // namespace tessel::internal::distancemetrics

@@ -25,6 +25,10 @@ public:
     // As distance(a, b), with the coordinates looked up once beforehand by coordinateOf.
     double distance(const data::MediaItem& a, const data::Coordinate* ca, const data::MediaItem& b,
                     const data::Coordinate* cb) const;
+    // As that distance, for a and b at position and position + 1 of the items
+    // sorted by time and id, reusing the distance the model measured between them.
+    double neighbourDistance(const data::MediaItem& a, const data::Coordinate* ca, const data::MediaItem& b,
+                             const data::Coordinate* cb, size_t position) const;
 
     // The weights of the smaller and the larger of the time and space scores.
     static double combine(double timeScore, double spaceScore);
@@ -33,6 +37,7 @@ private:
     math::ExponentialDistribution myTimeDistribution;
     math::ExponentialDistribution myDistanceDistribution;
     geo::CoordinateTable myCoordinates;
+    std::vector<double> myNeighbourDistances;
 };
 
 } // namespace tessel::internal::distancemetrics
