@@ -305,20 +305,29 @@ bool RkBackgroundJobManager::scheduleJob(const RkBackgroundTask& task, RkBackgro
     // Work that conflicts with waiting work queues behind it; everything else
     // goes to the front.
     bool conflicts = false;
+    bool heldUp = false;
     if (!resources.isEmpty()) {
         for (const RkBackgroundTask& waiting : std::as_const(myWaitingJobs)) {
             if (waiting.resources().intersects(resources)) {
                 conflicts = true;
-                break;
+                // Only a ready task ahead keeps the new one from running.
+                if (waiting.isReady()) {
+                    heldUp = true;
+                    break;
+                }
             }
         }
+        heldUp = heldUp || resources.intersects(myRunningJobs.resources());
     }
     if (conflicts)
         myWaitingJobs.append(task);
     else
         myWaitingJobs.prepend(task);
     ++myCountAvailableJobs;
-    myWaitCondition.wakeOne();
+    // Work that must wait for other work is taken when that ends; waking a
+    // worker for it would only make it scan the queue in vain.
+    if (!heldUp)
+        myWaitCondition.wakeOne();
     unlock("scheduleJob end");
     return true;
 }
@@ -377,7 +386,8 @@ RkBackgroundTask RkBackgroundJobManager::takeMostImportantJob(bool mayWait)
         if (myCountAvailableJobs.load() == 0)
             return RkBackgroundTask();
     }
-    RkBackgroundTask task = mostImportantJob(takeFirst);
+    int runnable = 0;
+    RkBackgroundTask task = mostImportantJob(takeFirst, &runnable);
     if (task.isNull()) {
         // Queued work that may not run yet: a task's end wakes this worker,
         // a task that becomes ready is seen at the next look.
@@ -389,14 +399,15 @@ RkBackgroundTask RkBackgroundJobManager::takeMostImportantJob(bool mayWait)
     myRunningJobs.insert(task);
     myCountRunningJobs.store(int(myRunningJobs.size()));
     myWaitingJobs.removeOne(task);
-    // More may be runnable: pass the wake-up on to one more worker, which
-    // passes it on in turn if it finds work.
-    if (myCountAvailableJobs.load() > 0)
+    // Another task may run beside this one: pass the wake-up on to one more
+    // worker, which passes it on in turn. Workers that queue for the lock
+    // are awake anyway.
+    if (runnable > 1 && !takeFirst)
         myWaitCondition.wakeOne();
     return task;
 }
 
-RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst) const
+RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst, int* runnable) const
 {
     RkResourceIDSet excluded = myRunningJobs.resources();
     if (const RkBackgroundJobThread* worker = ownWorker()) {
@@ -413,6 +424,8 @@ RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst) const
             continue;
         const RkResourceIDSet resources = task.resources();
         if (!resources.intersects(excluded)) {
+            if (runnable)
+                ++*runnable;
             const int effective = highestPriorityForResources(resources, priorityLocked(task));
             if (best.isNull() || effective > bestPriority) {
                 best = task;
@@ -429,10 +442,10 @@ RkBackgroundTask RkBackgroundJobManager::mostImportantJob(bool takeFirst) const
     return best;
 }
 
-void RkBackgroundJobManager::reportFinished(const RkBackgroundTask& task, bool allOkay)
+void RkBackgroundJobManager::reportFinished(const RkBackgroundTask& task, bool allOkay, bool finisherTakesNext)
 {
     emit jobFinished(task, allOkay);
-    setJobFinished(task);
+    setJobFinished(task, finisherTakesNext);
 }
 
 void RkBackgroundJobManager::indicateProgress(int count, const RkBackgroundTask& task)
@@ -462,13 +475,18 @@ void RkBackgroundJobManager::reportProgress(int count, const RkBackgroundTask& t
         ourLiveManager->indicateProgress(count, task);
 }
 
-void RkBackgroundJobManager::setJobFinished(const RkBackgroundTask& theJob)
+void RkBackgroundJobManager::setJobFinished(const RkBackgroundTask& theJob, bool finisherTakesNext)
 {
     RK_MANAGER_LOCKER("setJobFinished begin", "setJobFinished end");
     myRunningJobs.remove(theJob);
     myCountRunningJobs.store(int(myRunningJobs.size()));
     myCanceledJobs.remove(theJob);
     unlockResources(theJob);
+    // Freed resources may let queued work run. The worker that ended the
+    // task looks at the queue itself next, and wakes another if more can
+    // run; otherwise one waiting worker is woken.
+    if (!finisherTakesNext && !theJob.resources().isEmpty() && myCountAvailableJobs.load() > 0)
+        myWaitCondition.wakeOne();
     notifyJobEnd();
 }
 
@@ -481,6 +499,9 @@ void RkBackgroundJobManager::setJobCanceled(const RkBackgroundTask& theJob)
         --myCountAvailableJobs;
         myWaitingJobs.removeAll(theJob);
         unlockResources(theJob);
+        // Work queued behind it may run now.
+        if (myCountAvailableJobs.load() > 0)
+            myWaitCondition.wakeOne();
         notifyJobEnd();
     } else if (isRunningLocked(theJob)) {
         myCanceledJobs.insert(theJob);
@@ -656,11 +677,6 @@ void RkBackgroundJobManager::unlockResources(const RkBackgroundTask& task)
             myBlockedResources.erase(it);
     }
     myPriorities.remove(task);
-    // Freed resources may let queued work run. One waiting worker suffices:
-    // the worker that ends a task looks at the queue again itself, and each
-    // worker that takes a task wakes the next while work is left.
-    if (myCountAvailableJobs.load() > 0)
-        myWaitCondition.wakeOne();
 }
 
 bool RkBackgroundJobManager::checkConsistency(const QString& text) const

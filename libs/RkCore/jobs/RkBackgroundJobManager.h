@@ -121,12 +121,14 @@ private:
 
     // Called by the workers.
     RkBackgroundTask takeMostImportantJob(bool mayWait);
-    void reportFinished(const RkBackgroundTask& task, bool allOkay);
+    // finisherTakesNext: the worker looks at the queue again right after this.
+    void reportFinished(const RkBackgroundTask& task, bool allOkay, bool finisherTakesNext);
     void indicateProgress(int count, const RkBackgroundTask& task);
-    void setJobFinished(const RkBackgroundTask& theJob);
+    void setJobFinished(const RkBackgroundTask& theJob, bool finisherTakesNext = false);
 
     // These expect the caller to hold the lock.
-    RkBackgroundTask mostImportantJob(bool takeFirst) const;
+    // runnable counts the tasks seen that may run now; any two of them share no resource.
+    RkBackgroundTask mostImportantJob(bool takeFirst, int* runnable = nullptr) const;
     bool isCanceledLocked(const RkBackgroundTask& task) const;
     bool isWaitingLocked(const RkBackgroundTask& task) const;
     bool isRunningLocked(const RkBackgroundTask& task) const;

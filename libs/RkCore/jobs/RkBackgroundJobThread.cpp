@@ -34,7 +34,7 @@ bool RkBackgroundJobThread::doOneThing(bool mayWait)
     {
         QReadLocker life(&RkBackgroundJobManager::lifeLock());
         if (RkBackgroundJobManager::isLive(myGeneration))
-            myManager->reportFinished(task, allOkay);
+            myManager->reportFinished(task, allOkay, mayWait && !finished());
     }
     myRunningTasks.removeLast();
     return true;
