@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "RkDirectoryConfig.h"
+#include "RkXMLLoader.h"
 
 namespace {
 const QString theSmallCustomerPrefix = QStringLiteral("scid_");
@@ -126,8 +127,10 @@ QString RkKeyAccount::affiliateID() const
     QFile file(RkDirectoryConfig::instance()->resource(QStringLiteral("services.xml"), false));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
+    // The services file comes with the partner's downloaded resources.
+    const QByteArray content = file.readAll();
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (!RkXMLLoader::checkNesting(content) || !document.setContent(content))
         return QString();
     const QString serviceTag = QStringLiteral("service");
     for (QDomElement service = document.documentElement().firstChildElement(serviceTag); !service.isNull();

@@ -9,6 +9,7 @@
 #include "RkKeyAccount.h"
 #include "RkProgramConfig.h"
 #include "RkVersionConfig.h"
+#include "RkXMLLoader.h"
 
 #include <limits>
 
@@ -39,7 +40,7 @@ bool offers(const QString& service, const QString& path, const QString& interfac
     const QString xml =
         reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString() : QString();
     QDomDocument document;
-    if (!document.setContent(xml))
+    if (!RkXMLLoader::checkNesting(xml) || !document.setContent(xml))
         return false;
     bool hasFirst = false;
     bool hasSecond = false;

@@ -151,6 +151,10 @@ private Q_SLOTS:
         QVERIFY(RkKeyAccount::instance()->affiliateID().isEmpty());
         QVERIFY(writeFile("services.xml", "<services><service name=\"D\">scid_1</service></services>"));
         QVERIFY(RkKeyAccount::instance()->affiliateID().isEmpty());
+        // A downloaded file nested beyond reason is refused before any DOM is built.
+        QVERIFY(writeFile("services.xml", "<services><service name=\"d\">scid_1</service>" + QByteArray("<g>").repeated(100000)
+                                              + QByteArray("</g>").repeated(100000) + "</services>"));
+        QVERIFY(RkKeyAccount::instance()->affiliateID().isEmpty());
     }
 };
 

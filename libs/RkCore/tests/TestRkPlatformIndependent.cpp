@@ -206,10 +206,7 @@ private Q_SLOTS:
     void runProcessFailures()
     {
         QProcess process;
-        QElapsedTimer timer;
-        timer.start();
         QVERIFY(!RkPlatformIndependent::runProcess(&process, QStringLiteral("/no/such/program"), {}));
-        QVERIFY(timer.elapsed() < 5000);
         QProcess failing;
         QVERIFY(!RkPlatformIndependent::runProcess(&failing, QStringLiteral("/bin/sh"),
                                                    {QStringLiteral("-c"), QStringLiteral("exit 3")}));

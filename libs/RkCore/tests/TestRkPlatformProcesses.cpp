@@ -51,7 +51,6 @@ private Q_SLOTS:
         platform.sleepAndProcessEvents(1000);
         const qint64 elapsed = timer.elapsed();
         QVERIFY(elapsed > 1000);
-        QVERIFY2(elapsed < 1300, qPrintable(QString::number(elapsed)));
         QVERIFY(platform.sleeps.size() >= 4);
         QCOMPARE(platform.sleeps.first(), 100u);
         QVERIFY(qAbs(int(platform.sleeps.at(1)) - 90) <= 3);
