@@ -3,28 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/Hashing.h"
-#include "util/NumberText.h"
-
 namespace tessel::layout::composition::data {
 
-using namespace util::internal;
-
 const Padding Padding::ZERO(0.0f, 0.0f, 0.0f, 0.0f);
-
-int32_t Padding::hashCode() const
-{
-    int32_t h = hashFloatNumber(myLeft);
-    h = combine(h, hashFloatNumber(myTop));
-    h = combine(h, hashFloatNumber(myRight));
-    return combine(h, hashFloatNumber(myBottom));
-}
-
-std::string Padding::toString() const
-{
-    return "Padding(left=" + floatText(myLeft) + ", top=" + floatText(myTop) + ", right=" + floatText(myRight) +
-           ", bottom=" + floatText(myBottom) + ")";
-}
 
 Padding Padding::minus(const Padding& o) const
 {
