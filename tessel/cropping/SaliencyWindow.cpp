@@ -5,6 +5,7 @@
 
 #include "base/NoSuchElement.h"
 #include "cropping/CropGeometry.h"
+#include "util/Truncate.h"
 
 namespace tessel::layout::crop::internal {
 
@@ -19,13 +20,7 @@ namespace {
 // Toward zero; NaN gives 0 and values beyond 32 bits the nearest limit.
 int32_t toInt(float x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0f)
-        return INT32_MAX;
-    if (x <= -2147483648.0f)
-        return INT32_MIN;
-    return int32_t(x);
+    return tessel::util::internal::truncateToInt32(x);
 }
 
 int32_t roundHalfUp(float x)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/NoSuchElement.h"
+#include "util/Truncate.h"
 
 namespace tessel::geometry {
 
@@ -57,13 +58,7 @@ float sixDecimals(float q)
 
 int32_t truncateSaturating(float value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    return tessel::util::internal::truncateToInt32(value);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "base/NotImplemented.h"
 #include "base/TypeCast.h"
 #include "util/NumberText.h"
+#include "util/Truncate.h"
 
 namespace tessel::vision::internal::color {
 
@@ -71,13 +72,7 @@ int32_t truncateToInt(float value)
 
 int32_t truncateToInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    return tessel::util::internal::truncateToInt32(value);
 }
 
 void requireModel(const ColorValue& value, ColorModel model)

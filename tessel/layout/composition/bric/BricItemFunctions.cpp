@@ -7,6 +7,7 @@
 #include "data/media/SaliencyRegionUtils.h"
 #include "layout/composition/item/ImageItem.h"
 #include "layout/composition/item/TextItem.h"
+#include "util/Truncate.h"
 
 namespace tessel::layout::composition::bric {
 
@@ -53,13 +54,7 @@ PriorityMap itemPriorities(const std::vector<BricItemPtr>& items)
 namespace {
 int32_t truncated(float v)
 {
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
+    return tessel::util::internal::truncateToInt32(v);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "layout/composition/bric/evaluator/EvaluatorSupport.h"
 #include "layout/composition/bric/evaluator/LossWeights.h"
 #include "layout/composition/internal/util/ImageQualityChecker.h"
+#include "util/Truncate.h"
 #include "vision/quality/ImageQualityDetails.h"
 
 namespace tessel::layout::composition::bric::evaluator {
@@ -32,13 +33,7 @@ float ImageQualityLossEvaluator::weight() const
 namespace {
 int32_t truncated(float v)
 {
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
+    return tessel::util::internal::truncateToInt32(v);
 }
 } // namespace
 
