@@ -14,8 +14,8 @@
 #include "layout/composition/bric/generator/DefaultTreeGenerator.h"
 #include "layout/composition/bric/generator/TreeGeneratorUtil.h"
 #include "layout/composition/internal/util/ImageQualityChecker.h"
-#include "layout/composition/item/ImageItem.h"
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/ImageItem.h"
+#include "layout/composition/data/TextItem.h"
 
 using namespace tessel::layout::composition;
 using namespace tessel::layout::composition::bric;

@@ -9,7 +9,7 @@
 #include "layout/composition/bric/util/BricLayoutUtils.h"
 #include "layout/composition/bric/util/FixAspectRatio.h"
 #include "layout/composition/data/LayoutItemConstraintBuilder.h"
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/ImageItem.h"
 
 using namespace tessel::layout::composition;
 using namespace tessel::layout::composition::bric;

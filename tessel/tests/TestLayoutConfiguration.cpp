@@ -3,7 +3,7 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "geometry/Measurement.h"
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/data/Color.h"
 #include "layout/composition/data/LayoutConfiguration.h"
 #include "util/Hashing.h"

@@ -3,12 +3,12 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "layout/composition/data/LayoutDescription.h"
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/ImageItem.h"
 #include "layout/composition/bric/BricItemFunctions.h"
-#include "layout/composition/item/EmptyItem.h"
-#include "layout/composition/item/HeadlineItem.h"
-#include "layout/composition/item/ImageCaptionItem.h"
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/EmptyItem.h"
+#include "layout/composition/data/HeadlineItem.h"
+#include "layout/composition/data/ImageCaptionItem.h"
+#include "layout/composition/data/TextItem.h"
 
 using namespace tessel::layout::composition::data;
 using namespace tessel::layout::composition::item;

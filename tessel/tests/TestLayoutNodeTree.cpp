@@ -4,7 +4,7 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "layout/composition/bric/BlockRecursiveImageComposition.h"
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/TextItem.h"
 #include "layout/composition/node/LayoutNodeMapper.h"
 
 using namespace tessel::layout::composition;

@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/BricItem.h"
 #include "layout/composition/bric/BricPostProcessing.h"
 #include "layout/composition/bric/BricResult.h"

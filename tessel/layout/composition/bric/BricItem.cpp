@@ -5,7 +5,7 @@
 #include "base/InvalidArgument.h"
 #include "layout/composition/bric/BricItemFunctions.h"
 #include "layout/composition/bric/BricNode.h"
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/ImageItem.h"
 #include "util/Hashing.h"
 #include "util/NumberText.h"
 

@@ -6,8 +6,8 @@
 #include "geometry/RectFunctions.h"
 #include "layout/composition/bric/AspectRatioFallbackCalculator.h"
 #include "layout/composition/bric/BricItemFunctions.h"
-#include "layout/composition/item/ImageItem.h"
-#include "layout/composition/item/LayoutGroupImpl.h"
+#include "layout/composition/data/ImageItem.h"
+#include "layout/composition/data/LayoutGroupImpl.h"
 
 namespace tessel::layout::composition::bric {
 

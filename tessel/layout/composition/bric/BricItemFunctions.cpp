@@ -5,8 +5,8 @@
 #include "base/InvalidArgument.h"
 #include "base/InvalidState.h"
 #include "data/media/SaliencyRegionUtils.h"
-#include "layout/composition/item/ImageItem.h"
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/ImageItem.h"
+#include "layout/composition/data/TextItem.h"
 #include "util/Truncate.h"
 
 namespace tessel::layout::composition::bric {

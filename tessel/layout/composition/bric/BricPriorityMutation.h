@@ -4,7 +4,7 @@
 
 #include "layout/composition/bric/BricItemFunctions.h"
 #include "layout/composition/bric/BricNode.h"
-#include "layout/composition/bric/XorWowRandom.h"
+#include "layout/composition/data/XorWowRandom.h"
 
 namespace tessel::layout::composition::bric {
 

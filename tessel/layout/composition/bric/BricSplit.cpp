@@ -1,6 +1,6 @@
 #include "layout/composition/bric/BricSplit.h"
 
-#include "layout/composition/bric/XorWowRandom.h"
+#include "layout/composition/data/XorWowRandom.h"
 
 namespace tessel::layout::composition::bric {
 

@@ -1,7 +1,7 @@
 #include "layout/composition/data/LayoutConfiguration.h"
 
 #include "geometry/Measurement.h"
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/data/RandomId.h"
 #include "util/Hashing.h"
 #include "util/NumberText.h"

@@ -3,9 +3,9 @@
 #include "base/InvalidArgument.h"
 #include "base/InvalidState.h"
 #include "geometry/RectFunctions.h"
-#include "layout/composition/item/EmptyItem.h"
-#include "layout/composition/item/HeadlineItem.h"
-#include "layout/composition/item/ImageCaptionItem.h"
+#include "layout/composition/data/EmptyItem.h"
+#include "layout/composition/data/HeadlineItem.h"
+#include "layout/composition/data/ImageCaptionItem.h"
 #include "util/Hashing.h"
 
 namespace tessel::layout::composition::data {

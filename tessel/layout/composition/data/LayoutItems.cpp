@@ -3,11 +3,11 @@
 #include "curation/CuratedMediaItem.h"
 #include "data/media/MediaItemFunctions.h"
 #include "data/media/VisionedMediaItem.h"
-#include "layout/composition/item/EmptyItem.h"
-#include "layout/composition/item/HeadlineItem.h"
-#include "layout/composition/item/ImageCaptionItem.h"
-#include "layout/composition/item/ImageItem.h"
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/EmptyItem.h"
+#include "layout/composition/data/HeadlineItem.h"
+#include "layout/composition/data/ImageCaptionItem.h"
+#include "layout/composition/data/ImageItem.h"
+#include "layout/composition/data/TextItem.h"
 
 namespace tessel::layout::composition::data {
 

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "base/InvalidState.h"
-#include "layout/composition/item/EmptyItem.h"
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/EmptyItem.h"
+#include "layout/composition/data/ImageItem.h"
 
 namespace tessel::layout::composition::node {
 

@@ -1,9 +1,9 @@
 #include "layout/composition/node/NodeType.h"
 
-#include "layout/composition/item/EmptyItem.h"
-#include "layout/composition/item/ImageCaptionItem.h"
-#include "layout/composition/item/ImageItem.h"
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/EmptyItem.h"
+#include "layout/composition/data/ImageCaptionItem.h"
+#include "layout/composition/data/ImageItem.h"
+#include "layout/composition/data/TextItem.h"
 
 namespace tessel::layout::composition::node {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/BricNode.h"
 
 namespace tessel::layout::composition::bric::alignment {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/BricItem.h"
 #include "layout/composition/bric/BricTransformation.h"
 #include "layout/composition/bric/evaluator/BricEvaluationHardConstraint.h"

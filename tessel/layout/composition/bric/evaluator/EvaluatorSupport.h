@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "layout/composition/bric/BricNode.h"
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/ImageItem.h"
 
 namespace tessel::layout::composition::bric::evaluator {
 

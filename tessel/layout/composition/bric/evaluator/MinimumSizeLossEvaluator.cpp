@@ -1,6 +1,6 @@
 #include "layout/composition/bric/evaluator/MinimumSizeLossEvaluator.h"
 
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/evaluator/EvaluatorSupport.h"
 
 namespace tessel::layout::composition::bric::evaluator {

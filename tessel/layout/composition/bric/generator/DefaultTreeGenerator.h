@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/generator/TreeGenerator.h"
 
 namespace tessel::layout::composition::bric::generator {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/BricResult.h"
 #include "layout/composition/bric/evaluator/BricEvaluator.h"
 

@@ -1,6 +1,6 @@
 #include "layout/composition/bric/util/SaliencyUtils.h"
 
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/ImageItem.h"
 
 namespace tessel::layout::composition::bric::util {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "layout/composition/bric/BricNode.h"
-#include "layout/composition/bric/XorWowRandom.h"
+#include "layout/composition/data/XorWowRandom.h"
 
 namespace tessel::layout::composition::bric::util {
 

@@ -1,4 +1,4 @@
-#include "layout/composition/bric/BricConfiguration.h"
+#include "layout/composition/data/BricConfiguration.h"
 
 #include "util/Hashing.h"
 #include "util/NumberText.h"

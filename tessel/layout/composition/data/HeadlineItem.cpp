@@ -1,4 +1,4 @@
-#include "layout/composition/item/HeadlineItem.h"
+#include "layout/composition/data/HeadlineItem.h"
 
 #include "util/Hashing.h"
 #include "util/NumberText.h"

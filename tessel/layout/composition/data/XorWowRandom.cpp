@@ -1,4 +1,4 @@
-#include "layout/composition/bric/XorWowRandom.h"
+#include "layout/composition/data/XorWowRandom.h"
 
 #include <bit>
 

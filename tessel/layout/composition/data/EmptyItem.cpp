@@ -1,4 +1,4 @@
-#include "layout/composition/item/EmptyItem.h"
+#include "layout/composition/data/EmptyItem.h"
 
 #include "util/Hashing.h"
 #include "util/NumberText.h"

@@ -8,7 +8,7 @@
 #include "geometry/Measurement.h"
 #include "geometry/Rect.h"
 #include "geometry/Size.h"
-#include "layout/composition/bric/XorWowRandom.h"
+#include "layout/composition/data/XorWowRandom.h"
 #include "layout/composition/data/BleedMargin.h"
 #include "layout/composition/data/LayoutType.h"
 #include "layout/composition/data/SafetyPadding.h"

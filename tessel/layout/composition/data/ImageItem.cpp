@@ -1,4 +1,4 @@
-#include "layout/composition/item/ImageItem.h"
+#include "layout/composition/data/ImageItem.h"
 
 #include <cmath>
 

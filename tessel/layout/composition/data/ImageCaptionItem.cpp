@@ -1,4 +1,4 @@
-#include "layout/composition/item/ImageCaptionItem.h"
+#include "layout/composition/data/ImageCaptionItem.h"
 
 #include "util/Hashing.h"
 #include "util/NumberText.h"

@@ -1,4 +1,4 @@
-#include "layout/composition/item/LayoutGroupImpl.h"
+#include "layout/composition/data/LayoutGroupImpl.h"
 
 #include "util/Hashing.h"
 #include "util/NumberText.h"

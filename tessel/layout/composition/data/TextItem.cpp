@@ -1,4 +1,4 @@
-#include "layout/composition/item/TextItem.h"
+#include "layout/composition/data/TextItem.h"
 
 #include "util/Hashing.h"
 #include "util/NumberText.h"
