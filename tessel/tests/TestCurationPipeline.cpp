@@ -144,10 +144,10 @@ private Q_SLOTS:
     {
         QFETCH(int, size);
         QFETCH(std::vector<float>, ranks);
-        std::vector<std::pair<bool, float>> spec;
+        std::vector<std::pair<bool, float>> sceneMembers;
         for (int i = 0; i < size; ++i)
-            spec.emplace_back(false, 1.0f - static_cast<float>(i) * 0.1f);
-        auto records = scene(spec);
+            sceneMembers.emplace_back(false, 1.0f - static_cast<float>(i) * 0.1f);
+        auto records = scene(sceneMembers);
         CurationProcessor::calculateRankInScene(records);
         for (int i = 0; i < size; ++i)
             QCOMPARE(*records[static_cast<size_t>(i)].rankInScene(), ranks[static_cast<size_t>(i)]);

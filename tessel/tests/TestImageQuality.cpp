@@ -113,15 +113,15 @@ private Q_SLOTS:
         const ImageOperations ops;
         const auto block = tesselhost::makeMat(tesselhost::texturedScene(128, 128, 3));
         const size_t before = tesselhost::liveObjects();
-        const auto spec = ops.logMagnitudeSpectrum(*block);
-        QCOMPARE(spec->width(), 128);
-        QCOMPARE(spec->height(), 128);
-        std::vector<float> values = tessel::vision::opencv::asOpenCVMatNative(*spec).getFloatArray();
+        const auto magnitudes = ops.logMagnitudeSpectrum(*block);
+        QCOMPARE(magnitudes->width(), 128);
+        QCOMPARE(magnitudes->height(), 128);
+        std::vector<float> values = tessel::vision::opencv::asOpenCVMatNative(*magnitudes).getFloatArray();
         QCOMPARE(*std::max_element(values.begin(), values.end()), 1.0f);
         QCOMPARE(*std::min_element(values.begin(), values.end()), 0.0f);
-        QCOMPARE(ops.radialMean(*spec).size(), size_t(92));
+        QCOMPARE(ops.radialMean(*magnitudes).size(), size_t(92));
         // every temporary went back to the host; the spectrum's views go with it
-        spec->release();
+        magnitudes->release();
         QCOMPARE(tesselhost::liveObjects(), before);
         block->release();
     }

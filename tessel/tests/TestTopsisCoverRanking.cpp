@@ -252,11 +252,11 @@ private Q_SLOTS:
         // Eight candidates, all Nature; "late3" rated 3 sits at position 5 and is
         // not eligible, "early3" rated 3 at position 3 is; rating 2 never is.
         CuratedMediaItemList candidates;
-        const std::vector<std::pair<std::string, int>> spec{{"c0", 5}, {"c1", 5}, {"c2", 2}, {"early3", 3},
+        const std::vector<std::pair<std::string, int>> ratings{{"c0", 5}, {"c1", 5}, {"c2", 2}, {"early3", 3},
                                                             {"c4", 5}, {"late3", 3}, {"c6", 5}, {"c7", 5}};
-        for (size_t i = 0; i < spec.size(); ++i)
-            candidates.push_back(labelled(spec[i].first, 17, "m" + std::to_string(i), [&](CuratedMediaItemBuilder& b) {
-                b.setRating(spec[i].second);
+        for (size_t i = 0; i < ratings.size(); ++i)
+            candidates.push_back(labelled(ratings[i].first, 17, "m" + std::to_string(i), [&](CuratedMediaItemBuilder& b) {
+                b.setRating(ratings[i].second);
             }));
         const auto ids = idsOf(TopsisReranker().rerankWithMomentsPlus(candidates, candidates));
         QVERIFY(std::find(ids.begin(), ids.end(), "early3") != ids.end());

@@ -28,8 +28,8 @@ bool RkPageSizeSpec::operator==(const RkPageSizeSpec& other) const
         && myBleedMargins == other.myBleedMargins;
 }
 
-QDebug operator<<(QDebug debug, const RkPageSizeSpec& spec)
+QDebug operator<<(QDebug debug, const RkPageSizeSpec& pageSize)
 {
-    debug << "{ usable=" << spec.usableSize() << ", 4Scaling" << spec.usableSlipcaseCoverSize();
+    debug << "{ usable=" << pageSize.usableSize() << ", 4Scaling" << pageSize.usableSlipcaseCoverSize();
     return debug;
 }

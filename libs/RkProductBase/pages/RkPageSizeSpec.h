@@ -32,4 +32,4 @@ private:
     QSize myUsableSlipcaseCoverSize{-1, -1};
 };
 
-RKPRODUCTBASE_EXPORT QDebug operator<<(QDebug debug, const RkPageSizeSpec& spec);
+RKPRODUCTBASE_EXPORT QDebug operator<<(QDebug debug, const RkPageSizeSpec& pageSize);

@@ -171,14 +171,14 @@ private Q_SLOTS:
         RkMargins target(std::move(moved));
         QCOMPARE(target.right(), 4);
 
-        RkPageSizeSpec spec(QSize(2000, 1500), RkMargins(20, 20, 30, 30));
-        QCOMPARE(spec.totalSize(), QSize(2060, 1540));
-        QCOMPARE(spec.topLeftOffsetOfUsablePrintArea(), QPoint(30, 20));
-        QCOMPARE(spec.slipcaseTranslationPoint(), QPointF(0, 0));
-        RkPageSizeSpec withSlipcase = spec;
+        RkPageSizeSpec pageSize(QSize(2000, 1500), RkMargins(20, 20, 30, 30));
+        QCOMPARE(pageSize.totalSize(), QSize(2060, 1540));
+        QCOMPARE(pageSize.topLeftOffsetOfUsablePrintArea(), QPoint(30, 20));
+        QCOMPARE(pageSize.slipcaseTranslationPoint(), QPointF(0, 0));
+        RkPageSizeSpec withSlipcase = pageSize;
         withSlipcase.setUsableSlipcaseCoverSize(QSize(1900, 1400));
         QCOMPARE(withSlipcase.slipcaseTranslationPoint(), QPointF(0, 50.0));
-        QVERIFY(withSlipcase == spec);
+        QVERIFY(withSlipcase == pageSize);
         withSlipcase.setUsableSlipcaseCoverSize(QSize(1900, 1600));
         QCOMPARE(withSlipcase.slipcaseTranslationPoint(), QPointF(0, -50.0));
     }

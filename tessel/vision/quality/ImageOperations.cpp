@@ -425,13 +425,13 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
 
         double jpegB, textureB;
         {
-            OwnedMat spec(logMagnitudeSpectrum(*lapB));
-            const double avg6 = (readOne(*spec, 64, 16) + readOne(*spec, 16, 64) + readOne(*spec, 64, 32)
-                                 + readOne(*spec, 32, 64) + readOne(*spec, 64, 48) + readOne(*spec, 48, 64))
+            OwnedMat magnitudes(logMagnitudeSpectrum(*lapB));
+            const double avg6 = (readOne(*magnitudes, 64, 16) + readOne(*magnitudes, 16, 64) + readOne(*magnitudes, 64, 32)
+                                 + readOne(*magnitudes, 32, 64) + readOne(*magnitudes, 64, 48) + readOne(*magnitudes, 48, 64))
                                 / 6.0;
-            const double meanSpec = core.meanStdDev(*spec).mean().get(0);
-            jpegB = avg6 / meanSpec;
-            const std::vector<float> prof = radialMean(*spec);
+            const double meanMagnitude = core.meanStdDev(*magnitudes).mean().get(0);
+            jpegB = avg6 / meanMagnitude;
+            const std::vector<float> prof = radialMean(*magnitudes);
             double slope = 0;
             for (int32_t i = 38; i <= 63; ++i)
                 slope += double(prof[size_t(i)]) - double(prof[size_t(i - 1)]);
@@ -508,8 +508,8 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
             continue;
         std::vector<float> prof;
         {
-            OwnedMat spec(logMagnitudeSpectrum(*B));
-            prof = radialMean(*spec);
+            OwnedMat magnitudes(logMagnitudeSpectrum(*B));
+            prof = radialMean(*magnitudes);
         }
         std::vector<double> P(prof.size());
         for (size_t r = 0; r < prof.size(); ++r)
