@@ -145,7 +145,7 @@ std::vector<BricResult> BlockRecursiveImageComposition::find(const std::vector<B
     for (int pass = 0; pass < PASSES; ++pass) {
         BricNodePtr tree = generator.generateTree(sorted, size, leafCount, size.getWidth() / size.getHeight());
         util::SaliencyUtils::calculateSaliencyAspectRatio(*tree, myRandom, myConfiguration.isUsingSaliency());
-        if (!priorities.empty() && hasPriorities) {
+        if (hasPriorities) {
             if (myRandom.nextBoolean())
                 tree = BricPriorityMutation::mutateByExpandingRoot(tree, priorities, myRandom);
             else

@@ -23,15 +23,12 @@ int32_t processWideDraw(int32_t bound)
 std::vector<BricNode*> leavesByAreaDescending(BricNode& root)
 {
     std::vector<BricNode*> leaves = filterValidLeafs(root);
-    auto key = [](const BricNode* n) {
-        float a = n->width * n->height;
-        return std::isnan(a) ? INFINITY : a;
-    };
-    std::stable_sort(leaves.begin(), leaves.end(), [&](const BricNode* a, const BricNode* b) {
+    // Leaves whose area is not a number come first.
+    std::stable_sort(leaves.begin(), leaves.end(), [](const BricNode* a, const BricNode* b) {
         float ka = a->width * a->height, kb = b->width * b->height;
-        if (std::isnan(ka) != std::isnan(kb))
-            return std::isnan(ka);
-        return key(a) > key(b);
+        if (std::isnan(ka) || std::isnan(kb))
+            return std::isnan(ka) && !std::isnan(kb);
+        return ka > kb;
     });
     return leaves;
 }

@@ -21,6 +21,13 @@ inline std::string toString(BricSplit split)
     return split == BricSplit::V ? "V" : "H";
 }
 
+// The aspect ratio of a block cut by split into blocks of ratios a and b:
+// V sums them, H combines their reciprocals.
+inline float combinedAspectRatio(BricSplit split, float a, float b)
+{
+    return split == BricSplit::V ? a + b : a * b / (a + b);
+}
+
 // V for a drawn 0, H for a drawn 1.
 TESSEL_EXPORT BricSplit randomSplit(XorWowRandom& random);
 

@@ -21,8 +21,7 @@ LayoutConfiguration::LayoutConfiguration(std::string id, Rect canvas, Padding pa
       myHorizontalSpacing(horizontalSpacing), mySeed(seed), myScaleMode(scaleMode),
       myForceFullCanvasSize(forceFullCanvasSize), mySafetyPadding(safetyPadding), myBleedMargin(bleedMargin),
       myUsingSaliency(usingSaliency), myMeasurementUnit(measurementUnit), myDpi(dpi),
-      myLayoutType(std::move(layoutType)), myRestrictedAreas(std::move(restrictedAreas)),
-      myOffset(canvas.getLeft(), canvas.getTop())
+      myLayoutType(std::move(layoutType)), myRestrictedAreas(std::move(restrictedAreas))
 {
 }
 

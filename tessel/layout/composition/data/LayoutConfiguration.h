@@ -51,7 +51,8 @@ public:
     float getDpi() const { return myDpi; }
     const LayoutType& getLayoutType() const { return myLayoutType; }
     const std::vector<geometry::Rect>& getRestrictedAreas() const { return myRestrictedAreas; }
-    const geometry::Offset& getOffset() const { return myOffset; }
+    // The canvas's top-left corner.
+    geometry::Offset getOffset() const { return geometry::Offset(myCanvas.getLeft(), myCanvas.getTop()); }
 
     // The rectangle the areas are placed in: each edge inset by its padding,
     // or grown into the bleed where the padding is within the safety padding.
@@ -81,7 +82,6 @@ private:
     float myDpi;
     LayoutType myLayoutType;
     std::vector<geometry::Rect> myRestrictedAreas;
-    geometry::Offset myOffset;
 };
 
 using LayoutConfigurationPtr = std::shared_ptr<const LayoutConfiguration>;

@@ -40,7 +40,6 @@ void LayoutNode::remove(LayoutNode& child)
     if (child.myParent != this)
         throw InvalidState(std::string("Can't remove node because this is not the parent."));
     auto it = std::find_if(myChildren.begin(), myChildren.end(), [&](const LayoutNodePtr& c) { return c.get() == &child; });
-    LayoutNodePtr keep = it != myChildren.end() ? *it : nullptr;
     child.myParent = nullptr;
     if (it != myChildren.end())
         myChildren.erase(it);

@@ -54,7 +54,7 @@ LayoutNodePtr LayoutNodeMapper::map(const data::LayoutConfiguration& c, const br
         if (auto* empty = dynamic_cast<const item::EmptyItem*>(item); empty && !empty->isVisible())
             continue;
         std::optional<std::string> mediaId;
-        if (auto* image = dynamic_cast<const item::ImageItem*>(item))
+        if (const item::ImageItem* image = leaf->value->getImageItem())
             mediaId = image->getMediaId().value();
         float x = leaf->x + shiftX, y = leaf->y + shiftY, width = leaf->width, height = leaf->height;
         if (closeSeams) {

@@ -15,15 +15,6 @@ inline const item::ImageItem* imageOf(const BricNode& leaf)
     return leaf.value ? leaf.value->getImageItem() : nullptr;
 }
 
-inline std::vector<BricNode*> imageLeaves(const std::vector<BricNode*>& leaves)
-{
-    std::vector<BricNode*> result;
-    for (BricNode* leaf : leaves)
-        if (imageOf(*leaf))
-            result.push_back(leaf);
-    return result;
-}
-
 // Fills target with the photo leaves, reusing its storage from the previous tree.
 inline void assignImageLeaves(std::optional<std::vector<BricNode*>>& target, const std::vector<BricNode*>& leaves)
 {

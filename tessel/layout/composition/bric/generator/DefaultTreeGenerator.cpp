@@ -8,6 +8,7 @@
 #include "base/NoSuchElement.h"
 #include "layout/composition/bric/generator/TreeGeneratorUtil.h"
 #include "layout/composition/bric/util/BricLayoutUtils.h"
+#include "util/Truncate.h"
 
 namespace tessel::layout::composition::bric::generator {
 
@@ -119,10 +120,7 @@ BricNodePtr DefaultTreeGenerator::generateTree(const std::vector<BricItemPtr>& i
 int32_t DefaultTreeGenerator::splitCount(int32_t n)
 {
     float half = static_cast<float>(n) * 0.5f;
-    float v = myRandom.nextBoolean() ? std::floor(half) : std::ceil(half);
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int32_t>(std::clamp(v, -2147483648.0f, 2147483520.0f));
+    return tessel::util::internal::truncateToInt32(myRandom.nextBoolean() ? std::floor(half) : std::ceil(half));
 }
 
 void DefaultTreeGenerator::buildSubtree(std::vector<BricItemPtr>& free, std::vector<BricItemPtr> positioned,

@@ -70,9 +70,9 @@ std::pair<BricItemPtr, BricItemPtr> TreeGeneratorUtil::findImgPair(std::vector<B
         return free[static_cast<size_t>(a)]->getId() == free[static_cast<size_t>(b)]->getId();
     };
     auto ratio = [&](int64_t a) { return free[static_cast<size_t>(a)]->getAspectRatio(); };
-    float best = sameItem(0, j) ? FLT_MAX : std::fabs(combineAspectRatios(split, ratio(0), ratio(j)) - target);
+    float best = sameItem(0, j) ? FLT_MAX : std::fabs(combinedAspectRatio(split, ratio(0), ratio(j)) - target);
     while (i <= j) {
-        float c = combineAspectRatios(split, ratio(i), ratio(j));
+        float c = combinedAspectRatio(split, ratio(i), ratio(j));
         float d = std::fabs(c - target);
         if (std::isnan(c) || std::isnan(target)) {
             // Unordered: take this pair when it is one, and end the search either way so it always ends.

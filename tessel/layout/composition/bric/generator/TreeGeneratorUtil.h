@@ -17,11 +17,6 @@ public:
     // The pair of different layout items whose combination comes nearest the target; smaller ratio first.
     static std::pair<BricItemPtr, BricItemPtr> findImgPair(std::vector<BricItemPtr>& free, float target,
                                                            BricSplit split);
-    // V: a + b; H: a b / (a + b).
-    static float combineAspectRatios(BricSplit split, float a, float b)
-    {
-        return split == BricSplit::V ? a + b : a * b / (a + b);
-    }
     // The float total order: -0 before +0, NaN after every number and equal to itself.
     static int compareTotal(float a, float b);
     static void removeUniqueId(std::vector<BricItemPtr>& free, int32_t uniqueId);

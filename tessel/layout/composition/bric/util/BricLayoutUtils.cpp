@@ -8,7 +8,7 @@ float BricLayoutUtils::calculateAspectRatio(BricNode& node)
         return node.aspectRatio;
     float a = calculateAspectRatio(requireLeftChild(node));
     float b = calculateAspectRatio(requireRightChild(node));
-    node.aspectRatio = node.split == BricSplit::V ? a + b : a * b / (a + b);
+    node.aspectRatio = combinedAspectRatio(node.split.value_or(BricSplit::H), a, b);
     return node.aspectRatio;
 }
 

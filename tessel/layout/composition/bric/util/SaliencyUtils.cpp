@@ -15,11 +15,11 @@ std::optional<float> SaliencyUtils::calculateSaliencyAspectRatio(BricNode& node,
         auto s2 = calculateSaliencyAspectRatio(b, random, true);
         if (!s1 || !s2)
             return std::nullopt;
-        node.saliencyAspectRatio = node.split == BricSplit::V ? *s1 + *s2 : *s1 * *s2 / (*s1 + *s2);
+        node.saliencyAspectRatio = combinedAspectRatio(node.split.value_or(BricSplit::H), *s1, *s2);
         node.saliencyWeight = (a.saliencyWeight + b.saliencyWeight) / (*s1 + *s2);
         return node.saliencyAspectRatio;
     }
-    auto* image = node.value ? dynamic_cast<const item::ImageItem*>(node.value->getItem().get()) : nullptr;
+    const item::ImageItem* image = node.value ? node.value->getImageItem() : nullptr;
     if (image && image->hasSaliencyMap() && !node.value->getConstraints().isFixedAspectRatio()) {
         float r = random.element(node.value->getPossibleAspectRatios());
         node.saliencyAspectRatio = r;
