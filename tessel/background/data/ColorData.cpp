@@ -11,6 +11,7 @@
 #include "base/MissingField.h"
 #include "util/Hashing.h"
 #include "util/NumberText.h"
+#include "util/Truncate.h"
 
 namespace tessel::background::data {
 
@@ -26,17 +27,6 @@ bool sameFloat(float a, float b)
 }
 
 const char* const keys[] = {"background", "colors", "max_perc", "mode", "lightness", "saturation", "hue"};
-
-int32_t toInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
-    return int32_t(v);
-}
 
 } // namespace
 
@@ -115,14 +105,14 @@ ColorData ColorDataSerializer::decode(const std::string& json) const
     for (const JsonValue& e : found["colors"]->elements()) {
         if (e.kind() != JsonValue::Kind::Number || e.number() != std::floor(e.number()))
             throw InvalidArgument("Expected whole numbers in 'colors'");
-        colors.push_back(toInt(e.number()));
+        colors.push_back(util::internal::truncateToInt32(e.number()));
     }
     if (found["mode"]->kind() != JsonValue::Kind::String)
         throw InvalidArgument("Expected a text for 'mode'");
     const double id = number("background");
     if (id != std::floor(id))
         throw InvalidArgument("Expected a whole number for 'background'");
-    return ColorData(toInt(id), colors, float(number("max_perc")), found["mode"]->text(), float(number("lightness")),
+    return ColorData(util::internal::truncateToInt32(id), colors, float(number("max_perc")), found["mode"]->text(), float(number("lightness")),
                      float(number("saturation")), float(number("hue")));
 }
 
@@ -144,7 +134,7 @@ std::vector<ColorData> readColorTable(const std::string& json)
                 id = whole && n >= INT32_MIN && n <= INT32_MAX ? int32_t(n) : 0;
             } else if (key == "colors") {
                 for (const JsonValue& e : value.elements())
-                    colors.push_back(toInt(e.number()));
+                    colors.push_back(util::internal::truncateToInt32(e.number()));
             } else if (key == "mode") {
                 mode = value.text();
             } else if (key == "max_perc") {

@@ -4,24 +4,10 @@
 #include <limits>
 
 #include "base/InvalidArgument.h"
+#include "data/media/MediaItemFunctions.h"
 #include "data/vision/ConvenienceClassification.h"
 
 namespace tessel::curation::internal {
-
-namespace {
-
-int32_t truncateToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
 
 float mediaScore(const CuratedMediaItem& item)
 {
@@ -51,14 +37,7 @@ bool isBlurry(const tessel::data::VisionDescriptors& item)
 
 bool isLowResolution(const tessel::data::MediaItem& item)
 {
-    int32_t width = item.width();
-    int32_t height = item.height();
-    const auto zoom = item.digitalZoomRatio();
-    if (zoom && *zoom >= 1.0) {
-        width = truncateToInt(static_cast<double>(width) / *zoom);
-        height = truncateToInt(static_cast<double>(height) / *zoom);
-    }
-    return width < 1601 && height < 1601;
+    return tessel::data::effectiveWidth(item) < 1601 && tessel::data::effectiveHeight(item) < 1601;
 }
 
 DateTime dateTime(const tessel::data::MediaItem& item)

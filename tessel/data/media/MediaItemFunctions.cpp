@@ -1,7 +1,6 @@
 #include "data/media/MediaItemFunctions.h"
 
-#include <cmath>
-#include <limits>
+#include "util/Truncate.h"
 
 namespace tessel::data {
 
@@ -11,14 +10,7 @@ int32_t effective(int32_t extent, const std::optional<double>& ratio)
 {
     if (!ratio || !(*ratio >= 1.0))
         return extent;
-    const double value = static_cast<double>(extent) / *ratio;
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    return util::internal::truncateToInt32(static_cast<double>(extent) / *ratio);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "util/NumberText.h"
+#include "util/Truncate.h"
 #include "vision/matrix/OpenCVCore.h"
 #include "vision/matrix/OpenCVImgProc.h"
 #include "vision/matrix/OpenCVMatUtil.h"
@@ -22,19 +23,9 @@ using data::ImageQualityParameters;
 using geometry::Rect;
 using geometry::Size;
 using namespace opencv;
+using util::internal::truncateToInt32;
 
 namespace {
-
-int32_t toInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return std::numeric_limits<int32_t>::max();
-    if (x <= -2147483648.0)
-        return std::numeric_limits<int32_t>::min();
-    return int32_t(x);
-}
 
 double nanMin(double a, double b)
 {
@@ -43,7 +34,7 @@ double nanMin(double a, double b)
 
 int32_t blockCount(int32_t n)
 {
-    return n < 2 ? 1 : n < 7 ? 2 : std::min(toInt(n / 3.0), ImageOperations::maxBlocks);
+    return n < 2 ? 1 : n < 7 ? 2 : std::min(truncateToInt32(n / 3.0), ImageOperations::maxBlocks);
 }
 
 const BlockResults& zeroBlock()
@@ -62,7 +53,7 @@ int32_t truncatedSum(const std::vector<float>& hist, int32_t from, int32_t to)
 {
     int32_t sum = 0;
     for (int32_t i = from; i <= to && i < int32_t(hist.size()); ++i)
-        sum += toInt(double(hist[size_t(i)]));
+        sum += truncateToInt32(double(hist[size_t(i)]));
     return sum;
 }
 
@@ -121,10 +112,10 @@ ImageOperations::AnalysisResult ImageOperations::resizeToShorterEdge(const OpenC
     if (t < hm && t < wm) {
         if (wm < hm) {
             const double factor = double(wm) / t;
-            return {m.resize(t, toInt(hm / factor), OpenCVInterpolationType::LINEAR), factor};
+            return {m.resize(t, truncateToInt32(hm / factor), OpenCVInterpolationType::LINEAR), factor};
         }
         const double factor = double(hm) / t;
-        return {m.resize(toInt(wm / factor), t, OpenCVInterpolationType::LINEAR), factor};
+        return {m.resize(truncateToInt32(wm / factor), t, OpenCVInterpolationType::LINEAR), factor};
     }
     return {m.copy(), 1.0};
 }
@@ -172,7 +163,7 @@ int32_t ImageOperations::percentileBin(const std::vector<float>& hist, double p)
         return 0;
     int64_t running = 0;
     for (size_t i = 0; i < hist.size(); ++i) {
-        running += toInt(double(hist[i]));
+        running += truncateToInt32(double(hist[i]));
         if (double(running) >= target)
             return int32_t(i + 1);
     }
@@ -264,13 +255,13 @@ std::vector<float> ImageOperations::radialMean(const OpenCVMat& s) const
             distance[size_t(i) * size_t(cols) + size_t(j)] = d;
             maxDistance = std::max(maxDistance, d);
         }
-    const int32_t bins = toInt(std::ceil(double(maxDistance))) + 1;
+    const int32_t bins = truncateToInt32(std::ceil(double(maxDistance))) + 1;
     std::vector<float> values(distance.size());
     s.get(0, 0, values);
     std::vector<double> sum(size_t(bins), 0.0);
     std::vector<int32_t> count(size_t(bins), 0);
     for (size_t k = 0; k < values.size(); ++k) {
-        const size_t bin = size_t(toInt(double(distance[k])));
+        const size_t bin = size_t(truncateToInt32(double(distance[k])));
         sum[bin] += values[k];
         ++count[bin];
     }
@@ -284,7 +275,7 @@ std::vector<float> ImageOperations::radialMean(const OpenCVMat& s) const
 double ImageOperations::weightedSharpness(const std::vector<BlockResults>& blocks, int32_t n,
                                           const std::vector<double>& weights, double thr) const
 {
-    const int32_t target = n < 4 ? n : toInt(n * 0.5);
+    const int32_t target = n < 4 ? n : truncateToInt32(n * 0.5);
     if (target == 0)
         return NAN;
     if (target < 0 || n <= 0)
@@ -335,7 +326,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
 
     // 2. The grid on the ranking image.
     const BlockSizes G = calculateBlockSizes(rows, cols);
-    const int32_t p = toInt(128.0 / bQ + 0.5);
+    const int32_t p = truncateToInt32(128.0 / bQ + 0.5);
     const auto step = [p](int32_t blocks, int32_t extent) {
         if (p < extent && blocks > 1)
             return p - ((blocks * p - extent) / (blocks - 1) + 1);
@@ -384,7 +375,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
     small.reset();
 
     // 6. Placeholders of the graphic results.
-    SizeFactors sf{toInt(rows / 128.0), toInt(cols / 128.0), 0};
+    SizeFactors sf{truncateToInt32(rows / 128.0), truncateToInt32(cols / 128.0), 0};
     sf.mBlocks = blockCount(sf.hBlocks * sf.wBlocks);
     const std::vector<BlockResults> zeros(size_t(sf.mBlocks), zeroBlock());
 
@@ -401,8 +392,8 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
     double sumJpeg = 0, sumTexture = 0;
     const bool largeReference = std::min(S.getWidth(), S.getHeight()) >= 2000.0f;
     const auto blockAt = [&](const std::array<double, 3>& index) -> OpenCVMatPtr {
-        const int32_t rowStart = toInt(index[0]) * (patchSize - G.overlapH);
-        const int32_t colStart = toInt(index[1]) * (patchSize - G.overlapW);
+        const int32_t rowStart = truncateToInt32(index[0]) * (patchSize - G.overlapH);
+        const int32_t colStart = truncateToInt32(index[1]) * (patchSize - G.overlapW);
         if (rowStart < 0 || colStart < 0 || rowStart + patchSize > rows || colStart + patchSize > cols)
             return nullptr;
         return M.subMat(rowStart, rowStart + patchSize, colStart, colStart + patchSize);
@@ -450,7 +441,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
         const int32_t p99 = percentileBin(hB, 99), o = percentileBin(hL, 99);
         structures.push_back(o);
         const int32_t edges = truncatedSum(hL, 20, 254);
-        const int32_t white = toInt(double(hB[252] + hB[253] + hB[254] + hB[255]));
+        const int32_t white = truncateToInt32(double(hB[252] + hB[253] + hB[254] + hB[255]));
 
         const double light = mean < 80 && p99 > 220 && o <= 119 ? 50.0 / (p99 - mean) : 1.0;
         const double clipping = o > 119 ? 1.0 : 1.0 - 0.3 / (100.0 * std::exp(-0.01 * white) + 1.0);
@@ -465,7 +456,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
         else
             cD = 1.0 - 0.2 / (150000.0 * std::exp(-0.0008 * edges) + 1.0);
         const double edgeFactor = cD > 1 ? (cM < cD ? cD : cD < cM ? cM : cM * cD) : cM * cD;
-        high[size_t(q)] = BlockResults(toInt(index[0]), toInt(index[1]), rawSharpness, o,
+        high[size_t(q)] = BlockResults(truncateToInt32(index[0]), truncateToInt32(index[1]), rawSharpness, o,
                                        CorrectionFactors(light, clipping, edgeFactor), textureB, jpegB, 0.0, graphic);
     }
 
@@ -478,7 +469,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
     const double texture = std::log(sumTexture / m + 1.0);
     const double jpeg = sumJpeg / m;
     std::sort(structures.begin(), structures.end());
-    const size_t t90Index = size_t(toInt(structures.size() * 0.9));
+    const size_t t90Index = size_t(truncateToInt32(structures.size() * 0.9));
     const double t90 = t90Index < structures.size() ? structures[t90Index] : 0.0;
     double structureMean = 0;
     for (int32_t s : structures)
@@ -548,7 +539,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
             continue;
         const double value = nanMin(1.0, mp) * lum * kq * std::log(noiseB + 1.0);
         values.push_back(value);
-        low[size_t(stored)] = BlockResults(toInt(index[0]), toInt(index[1]), 0.0, 0, CorrectionFactors(1, 1, 1), 0.0,
+        low[size_t(stored)] = BlockResults(truncateToInt32(index[0]), truncateToInt32(index[1]), 0.0, 0, CorrectionFactors(1, 1, 1), 0.0,
                                            0.0, value, false);
         ++stored;
     }
@@ -561,7 +552,7 @@ ImageQualityParameters ImageOperations::analyze(const OpenCVMat& M, const Size& 
 int32_t ImageOperations::calculateDpi(const Rect& crop, const Size& printedSize) const
 {
     const float s = shorterSide(printedSize);
-    return toInt(double(nanMin(crop.getWidth(), crop.getHeight())) / (double(s) / 2.54));
+    return truncateToInt32(double(nanMin(crop.getWidth(), crop.getHeight())) / (double(s) / 2.54));
 }
 
 std::vector<double> ImageOperations::overlapWeights(const std::vector<BlockResults>& blocks, const Rect& R,

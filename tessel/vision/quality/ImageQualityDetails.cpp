@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/media/MediaItemFunctions.h"
+#include "util/Truncate.h"
 #include "vision/matrix/OpenCVMatUtil.h"
 #include "vision/quality/ImageQualitySizeException.h"
 #include "vision/quality/ImageQualitySmileyCalculator.h"
@@ -19,13 +21,9 @@ using internal::ImageOperations;
 using internal::OwnedMat;
 using internal::ScoreCalculator;
 using internal::shorterSide;
+using util::internal::truncateToInt32;
 
 namespace {
-
-int32_t toInt(double x)
-{
-    return std::isnan(x) ? 0 : x >= 2147483647.0 ? 2147483647 : x <= -2147483648.0 ? -2147483647 - 1 : int32_t(x);
-}
 
 Rect scaled(const Rect& r, float s)
 {
@@ -41,14 +39,6 @@ double sum(const std::vector<double>& v)
 }
 
 } // namespace
-
-Size effectiveSize(const data::VisionedMediaItem& item)
-{
-    const std::optional<double> zoom = item.digitalZoomRatio();
-    if (zoom && *zoom >= 1.0)
-        return Size(float(toInt(item.width() / *zoom)), float(toInt(item.height() / *zoom)));
-    return Size(float(item.width()), float(item.height()));
-}
 
 ImageQualityRating ImageQualityDetails::createImageQualityRating(bool detailed, const Rect& rect, const Size& itemSize,
                                                                  const Size& size, double summarized, double sharpness,
@@ -74,7 +64,7 @@ ImageQualityRating ImageQualityDetails::getResolutionRating(const data::Visioned
                                                             const Size& size) const
 {
     const double res = ScoreCalculator().resolutionScore(myOperations.calculateDpi(rect, size), shorterSide(size));
-    return createImageQualityRating(false, rect, effectiveSize(item), size, res, -1, -1, -1, -1, res);
+    return createImageQualityRating(false, rect, data::effectiveSize(item), size, res, -1, -1, -1, -1, res);
 }
 
 ImageQualityRating ImageQualityDetails::getImageQualityRating(const data::VisionedMediaItem& item, const Rect& rect,
@@ -83,7 +73,7 @@ ImageQualityRating ImageQualityDetails::getImageQualityRating(const data::Vision
     const data::ImageQualityAssessmentPtr& A = item.imageQualityAssessment();
     if (item.width() >= 1000 && item.height() >= 1000) {
         if (A && shorterSide(A->imageSize()) < 1000)
-            throw ImageQualitySizeException(toInt(A->imageSize().getWidth()), toInt(A->imageSize().getHeight()));
+            throw ImageQualitySizeException(truncateToInt32(A->imageSize().getWidth()), truncateToInt32(A->imageSize().getHeight()));
         if (image) {
             const int32_t w = image->width(), h = image->height();
             if (w < 1000 || h < 1000)
@@ -91,21 +81,21 @@ ImageQualityRating ImageQualityDetails::getImageQualityRating(const data::Vision
         }
     }
     if (std::min(rect.getWidth(), rect.getHeight()) < 256 || (A && A->parameters().isGraphic())
-        || shorterSide(effectiveSize(item)) < 512 || !A)
+        || shorterSide(data::effectiveSize(item)) < 512 || !A)
         return getResolutionRating(item, rect, size);
 
     const float scale = A->imageSize().getHeight() / float(item.height());
     const Rect R = scaled(rect, scale);
     const ImageOperations::BlockSizes G =
-        myOperations.calculateBlockSizes(toInt(A->imageSize().getHeight()), toInt(A->imageSize().getWidth()));
+        myOperations.calculateBlockSizes(truncateToInt32(A->imageSize().getHeight()), truncateToInt32(A->imageSize().getWidth()));
     const auto& highBlocks = A->parameters().highLumBlockResults();
     const auto& lowBlocks = A->parameters().lowLumBlockResults();
     const bool fewHigh = sum(myOperations.overlapWeights(highBlocks, R, G.overlapW, G.overlapH, G.patchSize)) <= 1;
     const bool fewLow =
         lowBlocks.empty() || sum(myOperations.overlapWeights(lowBlocks, R, G.overlapW, G.overlapH, G.patchSize)) <= 1;
     const bool usable = A->imageSize().getWidth() >= 1000 || A->imageSize().getHeight() >= 1000
-                        || (toInt(A->imageSize().getWidth()) == item.width()
-                            && toInt(A->imageSize().getHeight()) == item.height());
+                        || (truncateToInt32(A->imageSize().getWidth()) == item.width()
+                            && truncateToInt32(A->imageSize().getHeight()) == item.height());
 
     std::optional<ImageOperations::RatingDetails> details;
     if (usable && !fewHigh && !fewLow) {
@@ -122,10 +112,10 @@ ImageQualityRating ImageQualityDetails::getImageQualityRating(const data::Vision
             small = OwnedMat(small->cvtColor(opencv::internal::OpenCVColorConversion::BGR2GRAY));
         const double f = reduced.factor;
         const int32_t sRows = small->height(), sCols = small->width();
-        const int32_t rowStart = toInt(std::max(0.0, R2.getTop() / f));
-        const int32_t rowEnd = toInt(std::min(double(sRows), (double(R2.getTop()) + R2.getHeight()) / f));
-        const int32_t colStart = toInt(std::max(0.0, R2.getLeft() / f));
-        const int32_t colEnd = toInt(std::min(double(sCols), (double(R2.getLeft()) + R2.getWidth()) / f));
+        const int32_t rowStart = truncateToInt32(std::max(0.0, R2.getTop() / f));
+        const int32_t rowEnd = truncateToInt32(std::min(double(sRows), (double(R2.getTop()) + R2.getHeight()) / f));
+        const int32_t colStart = truncateToInt32(std::max(0.0, R2.getLeft() / f));
+        const int32_t colEnd = truncateToInt32(std::min(double(sCols), (double(R2.getLeft()) + R2.getWidth()) / f));
         const opencv::OpenCVMatPtr crop =
             small->subMat(rowStart, std::max(rowStart, rowEnd), colStart, std::max(colStart, colEnd));
         const Size mSize = myOperations.matSize(*M);
@@ -141,7 +131,7 @@ ImageQualityRating ImageQualityDetails::getImageQualityRating(const data::Vision
     }
     if (!details)
         return getResolutionRating(item, rect, size);
-    return createImageQualityRating(true, rect, effectiveSize(item), size, details->summarizedRating,
+    return createImageQualityRating(true, rect, data::effectiveSize(item), size, details->summarizedRating,
                                     details->sharpnessRating, details->noiseRating, details->textureRating,
                                     details->jpegRating, details->resolutionRating);
 }
