@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "util/Truncate.h"
+
 namespace tessel::internal {
 
 data::SaliencyRegionPtr SaliencyRegionExtractor::extract(const data::SaliencyMap& map) const
@@ -37,9 +39,7 @@ data::SaliencyRegionPtr SaliencyRegionExtractor::extract(const data::SaliencyMap
             const float scaled = data[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width)] * scale;
             if (std::isnan(scaled))
                 continue;
-            const int32_t value = scaled >= 2147483648.0f ? std::numeric_limits<int32_t>::max()
-                : scaled <= -2147483648.0f               ? std::numeric_limits<int32_t>::min()
-                                                         : static_cast<int32_t>(scaled);
+            const int32_t value = util::internal::truncateToInt32(scaled);
             if (value >= integerSaliencyThreshold) {
                 // wrapping 32-bit sums, as the profiles are 32-bit integers
                 columns[static_cast<size_t>(x)] = static_cast<int32_t>(static_cast<uint32_t>(columns[static_cast<size_t>(x)]) + static_cast<uint32_t>(value));
