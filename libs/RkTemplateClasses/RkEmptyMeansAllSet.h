@@ -23,12 +23,8 @@ template <class T>
 class RkEmptyMeansAllSet : public QSet<T>
 {
 public:
-    RkEmptyMeansAllSet() { QSet<T>::reserve(100); }
-    RkEmptyMeansAllSet(std::initializer_list<T> values) : RkEmptyMeansAllSet()
-    {
-        for (const T& value : values)
-            QSet<T>::insert(value);
-    }
+    RkEmptyMeansAllSet() = default;
+    RkEmptyMeansAllSet(std::initializer_list<T> values) : QSet<T>(values) {}
     RkEmptyMeansAllSet(const QSet<T>& other) : QSet<T>(other) {}
 
     // Every single bit of an enumeration value as a member of its own, lowest
@@ -53,11 +49,6 @@ public:
     // False when either set is empty: an unrestricted set shares no real key.
     bool sharesRealKeysWith(const RkEmptyMeansAllSet& other) const
     {
-        if (this->isEmpty() || other.isEmpty())
-            return false;
-        for (const T& value : other)
-            if (this->contains(value))
-                return true;
-        return false;
+        return this->intersects(other);
     }
 };

@@ -30,6 +30,16 @@ public:
     virtual void setupInstance() {}
 
 protected:
+    // Forgets the instance if it is still `expected`, so that nobody reaches it
+    // once the caller deletes it; the next instance() makes a new one.
+    static void forgetInstance(T* expected)
+    {
+        RkSingletonSlot* const slot = theSlot();
+        QWriteLocker write(&slot->lock);
+        void* current = expected;
+        slot->instance.compare_exchange_strong(current, nullptr, std::memory_order_acq_rel);
+    }
+
     RkSingleton() = default;
     RkSingleton(const RkSingleton&) = delete;
     RkSingleton& operator=(const RkSingleton&) = delete;

@@ -10,7 +10,6 @@
 
 #include "RkBackgroundJobThread.h"
 #include "RkPlatformIndependent.h"
-#include "RkSingletonSlot.h"
 
 std::atomic<int> RkBackgroundJobManager::myPoolSize{0};
 std::atomic<bool> RkBackgroundJobManager::myIsShuttingDown{false};
@@ -260,13 +259,8 @@ bool RkBackgroundJobManager::isShuttingDown()
 void RkBackgroundJobManager::deleteInstance()
 {
     RkBackgroundJobManager* manager = instance();
-    {
-        // Forget the instance first, so that nobody reaches a deleted object.
-        RkSingletonSlot* slot = RkSingletonSlot::forType(typeid(RkBackgroundJobManager).name());
-        QWriteLocker write(&slot->lock);
-        if (slot->instance == manager)
-            slot->instance = nullptr;
-    }
+    // Forget the instance first, so that nobody reaches a deleted object.
+    forgetInstance(manager);
     delete manager;
 }
 

@@ -13,14 +13,18 @@
 // Header only: callers link Qt6::Concurrent themselves.
 namespace RkConcurrent {
 
-// Kept per source file, fixed when the library is loaded.
-static const int maxRunningThreads = 3 * QThread::idealThreadCount();
+// Fixed on first use rather than when each library that includes this is loaded.
+inline int maxRunningThreads()
+{
+    static const int count = 3 * QThread::idealThreadCount();
+    return count;
+}
 
 inline bool runsInPlace()
 {
     const QCoreApplication* application = QCoreApplication::instance();
     const bool mainThread = application && application->thread() == QThread::currentThread();
-    return !mainThread && QThreadPool::globalInstance()->activeThreadCount() >= maxRunningThreads;
+    return !mainThread && QThreadPool::globalInstance()->activeThreadCount() >= maxRunningThreads();
 }
 
 // The function's results in the order of the sequence.
