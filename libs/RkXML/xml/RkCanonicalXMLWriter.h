@@ -19,7 +19,6 @@ public:
 
     void writeDocument(const QDomNode& document);
     bool hasError() const { return myError; }
-    const QByteArray& bytes() const { return myBytes; }
     QByteArray takeBytes() { return std::move(myBytes); }
 
 private:
