@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
+#include "RkEnumXml.h"
 #include "RkGeoLocationSettings.h"
 #include "RkXMLParser.h"
 
@@ -24,14 +25,6 @@ bool change(T& field, const T& value)
         return false;
     field = value;
     return true;
-}
-
-void appendText(QDomElement& element, const QString& name, const QString& text)
-{
-    QDomDocument document = element.ownerDocument();
-    QDomElement child = document.createElement(name);
-    child.appendChild(document.createTextNode(text));
-    element.appendChild(child);
 }
 
 // Whole internal units, cut toward zero, within the range of the written integer.
@@ -119,10 +112,10 @@ bool RkGPXTrackConfiguration::operator==(const RkGPXTrackConfiguration& other) c
 
 void RkGPXTrackConfiguration::toXml(QDomElement& element) const
 {
-    appendText(element, QStringLiteral("pensize"), widthText(myLineWidth));
-    appendText(element, QStringLiteral("color"), myLineColor.name(QColor::HexArgb));
-    appendText(element, QStringLiteral("fillcolor"), myFillColor.name(QColor::HexArgb));
-    appendText(element, QStringLiteral("halosize"), widthText(myHaloWidth));
+    RkEnumXml::appendTextChild(element, QStringLiteral("pensize"), widthText(myLineWidth));
+    RkEnumXml::appendTextChild(element, QStringLiteral("color"), myLineColor.name(QColor::HexArgb));
+    RkEnumXml::appendTextChild(element, QStringLiteral("fillcolor"), myFillColor.name(QColor::HexArgb));
+    RkEnumXml::appendTextChild(element, QStringLiteral("halosize"), widthText(myHaloWidth));
     myDisplayOptions.write(element);
     myMarkerShape.toXml(element);
     myTrackShape.toXml(element);

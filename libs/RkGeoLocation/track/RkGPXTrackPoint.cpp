@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include "RkEnumXml.h"
 #include "RkXMLParser.h"
 
 RkGPXTrackPoint::RkGPXTrackPoint() : d(new RkGPXTrackPointImpl) {}
@@ -55,17 +56,12 @@ void RkGPXTrackPoint::toXml(QDomElement& parent) const
     QDomElement point = document.createElement(QStringLiteral("trkpt"));
     point.setAttribute(QStringLiteral("lat"), QString::number(d->position.latitude().decimalDegrees(), 'g', 10));
     point.setAttribute(QStringLiteral("lon"), QString::number(d->position.longitude().decimalDegrees(), 'g', 10));
-    auto addChild = [&](const QString& name, const QString& text) {
-        QDomElement child = document.createElement(name);
-        child.appendChild(document.createTextNode(text));
-        point.appendChild(child);
-    };
     if (d->elevation != 0)
-        addChild(QStringLiteral("ele"), QString::number(d->elevation));
+        RkEnumXml::appendTextChild(point, QStringLiteral("ele"), QString::number(d->elevation));
     if (d->timeStamp.isValid())
-        addChild(QStringLiteral("time"), d->timeStamp.toString(Qt::ISODate));
+        RkEnumXml::appendTextChild(point, QStringLiteral("time"), d->timeStamp.toString(Qt::ISODate));
     if (!d->description.isEmpty())
-        addChild(QStringLiteral("desc"), d->description);
+        RkEnumXml::appendTextChild(point, QStringLiteral("desc"), d->description);
     parent.appendChild(point);
 }
 

@@ -6,13 +6,6 @@
 #include "RkFontCreator.h"
 #include "RkFontSizeManager.h"
 
-namespace {
-bool relativelyEqual(double a, double b)
-{
-    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
-}
-} // namespace
-
 RkSpineConfigImpl::RkSpineConfigImpl(const RkPageCountOrganization& organization, int packagesPerBlock,
                                      const RkDistance& baseWidth, const RkDistance& blockWidth,
                                      const RkDistance& additionalWidth)
@@ -75,7 +68,7 @@ bool RkSpineConfigImpl::operator==(const RkSpineConfigImpl& other) const
 {
     const RkDistanceUnit pixel(UNIT_PIXEL);
     return myOrganization == other.myOrganization && myPackagesPerBlock == other.myPackagesPerBlock
-        && relativelyEqual(myBaseWidth.value(pixel), other.myBaseWidth.value(pixel))
-        && relativelyEqual(myBlockWidth.value(pixel), other.myBlockWidth.value(pixel))
+        && qFuzzyCompare(myBaseWidth.value(pixel), other.myBaseWidth.value(pixel))
+        && qFuzzyCompare(myBlockWidth.value(pixel), other.myBlockWidth.value(pixel))
         && myAdditionalWidth == other.myAdditionalWidth;
 }

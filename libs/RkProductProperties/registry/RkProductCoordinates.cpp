@@ -1,14 +1,9 @@
 #include "RkProductCoordinates.h"
 
 namespace {
-int roundHalfAway(double value)
-{
-    return int(value + (value < 0 ? -0.5 : 0.5));
-}
-
 int evenLength(double length)
 {
-    int units = roundHalfAway(length / 10.0 * 100.0);
+    int units = qRound(length / 10.0 * 100.0);
     if (units % 2 != 0)
         units += 1;
     return units < 2 ? 2 : units;
@@ -27,10 +22,10 @@ int RkProductCoordinates::posHeight(const QRectF& rect)
 
 int RkProductCoordinates::posX(const QRectF& rect)
 {
-    return roundHalfAway((0.5 * rect.width() + rect.x()) / 10.0 * 100.0);
+    return qRound((0.5 * rect.width() + rect.x()) / 10.0 * 100.0);
 }
 
 int RkProductCoordinates::posY(const QRectF& rect)
 {
-    return roundHalfAway((0.5 * rect.height() + rect.y()) / 10.0 * 100.0);
+    return qRound((0.5 * rect.height() + rect.y()) / 10.0 * 100.0);
 }
