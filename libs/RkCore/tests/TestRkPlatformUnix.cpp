@@ -75,7 +75,8 @@ private Q_SLOTS:
         // Free space moves a little while the machine works; the folders share one file system.
         QVERIFY(qAbs(missing - home) < 256LL * 1024 * 1024);
         QVERIFY(!QFileInfo::exists(QDir::home().filePath("no")));
-        QCOMPARE(platform->diskSpaceAvailableMB(QDir(QDir::homePath())), platform->diskSpaceAvailable(QDir(QDir::homePath())) / 1048576);
+        const qint64 homeMB = platform->diskSpaceAvailableMB(QDir(QDir::homePath()));
+        QVERIFY(qAbs(homeMB - platform->diskSpaceAvailable(QDir(QDir::homePath())) / 1048576) < 256);
     }
 
     void dataFolderInHome()

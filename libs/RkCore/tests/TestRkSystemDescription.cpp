@@ -52,11 +52,20 @@ private Q_SLOTS:
         platform.model = QStringLiteral("ThinkPad");
         QCOMPARE(platform.displayComputerName(), QStringLiteral("ThinkPad (%1)").arg(platform.computerName()));
 
+        // The free space of the home folder moves while other tests write, so that
+        // field is checked apart, against a measurement taken beside it.
+        QStringList fields = platform.systemDescriptionString().split(QLatin1Char('|'));
+        QCOMPARE(fields.size(), 10);
+        const QString diskField = fields.takeAt(6);
+        QCOMPARE(fields.join(QLatin1Char('|')),
+                 QStringLiteral("Debian GNU/Linux 12 (bookworm)|6.1.0|x32|x64|[1x1;0.0\"]|0MB|8x|2500Mhz|"
+                                "Lümo CPU @ 2.5GHz"));
+        QVERIFY2(diskField.endsWith(QLatin1String("MB")), qPrintable(diskField));
+        bool isNumber = false;
+        const qint64 reported = diskField.chopped(2).toLongLong(&isNumber);
+        QVERIFY2(isNumber, qPrintable(diskField));
         const qint64 home = platform.diskSpaceAvailableMB(QDir(QDir::homePath()));
-        QCOMPARE(platform.systemDescriptionString(),
-                 QStringLiteral("Debian GNU/Linux 12 (bookworm)|6.1.0|x32|x64|[1x1;0.0\"]|0MB|%1MB|8x|2500Mhz|"
-                                "Lümo CPU @ 2.5GHz")
-                     .arg(home));
+        QVERIFY2(qAbs(reported - home) <= 256, qPrintable(QStringLiteral("%1 vs %2").arg(reported).arg(home)));
         const QHash<QString, QString> info = platform.systemInfoHash();
         QCOMPARE(info.value("ram_total"), QStringLiteral("0"));
         QCOMPARE(info.value("ram_free"), QStringLiteral("2048"));
