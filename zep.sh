@@ -14,6 +14,8 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev
   libhyphen-dev hyphen-de dbus libpcre2-dev
   libbenchmark-dev libopencv-dev
+  libexiv2-dev liblcms2-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  qt6-image-formats-plugins ffmpeg
   clang libclang-rt-14-dev
 )
 
