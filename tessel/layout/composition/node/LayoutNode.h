@@ -12,6 +12,10 @@
 #include "layout/composition/data/LayoutEnums.h"
 #include "layout/composition/node/NodeType.h"
 
+namespace tessel::layout::composition::svg {
+class SVGMask;
+}
+
 namespace tessel::layout::composition::node {
 
 class LayoutNode;
@@ -51,6 +55,12 @@ public:
     void setTransformation(std::optional<crop::data::Transformation> t) { myTransformation = std::move(t); }
     const std::optional<data::Color>& getColor() const { return myColor; }
     void setColor(std::optional<data::Color> c) { myColor = std::move(c); }
+    // The mask of the area and whether its area transformation is part of the
+    // rectangle right now; neither takes part in equality.
+    const std::shared_ptr<const svg::SVGMask>& getMask() const { return myMask; }
+    void setMask(std::shared_ptr<const svg::SVGMask> mask) { myMask = std::move(mask); }
+    bool isTransformationsApplied() const { return myTransformationsApplied; }
+    void setTransformationsApplied(bool applied) { myTransformationsApplied = applied; }
     const std::vector<LayoutNodePtr>& getChildren() const { return myChildren; }
     LayoutNode* getParent() const { return myParent; }
 
@@ -94,6 +104,8 @@ private:
     bool myHasTesselSupport = true;
     std::optional<crop::data::Transformation> myTransformation;
     std::optional<data::Color> myColor;
+    std::shared_ptr<const svg::SVGMask> myMask;
+    bool myTransformationsApplied = true;
     std::vector<LayoutNodePtr> myChildren;
     LayoutNode* myParent = nullptr;
 };
