@@ -46,6 +46,7 @@ public:
     void setHeight(float v) { myHeight = v; }
     int32_t getZIndex() const { return myZIndex; }
     float getRotation() const { return myRotation; }
+    void setRotation(float v) { myRotation = v; }
     const std::optional<std::string>& getMediaId() const { return myMediaId; }
     bool isConstraintsComplied() const { return myConstraintsComplied; }
     void setConstraintsComplied(bool v) { myConstraintsComplied = v; }
