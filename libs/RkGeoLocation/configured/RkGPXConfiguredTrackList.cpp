@@ -1,10 +1,17 @@
 #include "RkGPXConfiguredTrackList.h"
 
+#include "RkTrackSelectionFactory.h"
+
 RkGPXConfiguredTrackList::RkGPXConfiguredTrackList(const QDomElement& parent, const QString& tagName, const QDir& dir)
 {
     for (QDomElement child = parent.firstChildElement(tagName); !child.isNull();
          child = child.nextSiblingElement(tagName))
         append(RkGPXConfiguredTrack(child, dir));
+}
+
+RkGPXConfiguredTrackList RkGPXConfiguredTrackList::fromFile()
+{
+    return RkTrackSelectionFactory::instance()->askUserReadFile();
 }
 
 void RkGPXConfiguredTrackList::toXml(QDomElement& parent, const QString& tagName, const QDir& dir) const

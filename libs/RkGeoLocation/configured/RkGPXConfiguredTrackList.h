@@ -15,6 +15,9 @@ public:
     RkGPXConfiguredTrackList(const QDomElement& parent, const QString& tagName, const QDir& dir);
     virtual ~RkGPXConfiguredTrackList() = default;
 
+    // The tracks of a file the user chooses; empty when the user chooses none.
+    static RkGPXConfiguredTrackList fromFile();
+
     void toXml(QDomElement& parent, const QString& tagName, const QDir& dir) const;
     bool isValid() const { return !isEmpty(); }
     bool checkRange(int index) const { return index >= 0 && index < size(); }
