@@ -1,5 +1,7 @@
 #include "layout/composition/data/LayoutDescription.h"
 
+#include <algorithm>
+
 #include "base/InvalidArgument.h"
 #include "base/InvalidState.h"
 #include "geometry/RectFunctions.h"
@@ -10,8 +12,9 @@
 
 namespace tessel::layout::composition::data {
 
-LayoutDescription::LayoutDescription(LayoutItemsPtr items, LayoutConfiguration configuration)
-    : myItems(std::move(items)), myConfiguration(std::move(configuration))
+LayoutDescription::LayoutDescription(LayoutItemsPtr items, LayoutConfiguration configuration,
+                                     modifier::ModifierList modifier)
+    : myItems(std::move(items)), myConfiguration(std::move(configuration)), myModifier(std::move(modifier))
 {
 }
 
@@ -42,19 +45,21 @@ geometry::Size LayoutDescription::getInnerSize() const
 
 bool LayoutDescription::operator==(const LayoutDescription& o) const
 {
-    return myItems == o.myItems && myConfiguration == o.myConfiguration;
+    return myItems == o.myItems && myConfiguration == o.myConfiguration &&
+           modifier::sameModifiers(myModifier, o.myModifier);
 }
 
 int32_t LayoutDescription::hashCode() const
 {
-    return util::internal::combine(static_cast<int32_t>(std::hash<const void*>()(myItems.get())),
-                                   myConfiguration.hashCode());
+    int32_t h = util::internal::combine(static_cast<int32_t>(std::hash<const void*>()(myItems.get())),
+                                        myConfiguration.hashCode());
+    return util::internal::combine(h, modifier::hashModifiers(myModifier));
 }
 
 std::string LayoutDescription::toString() const
 {
     return "LayoutDescriptor(items=" + myItems->toString() + ", configuration=" + myConfiguration.toString() +
-           ", modifier=[])";
+           ", modifier=" + modifier::modifiersText(myModifier) + ")";
 }
 
 bool isCompositionItem(const LayoutItem* item, const geometry::Rect& rect, const LayoutItemConstraints* constraints)
@@ -70,7 +75,10 @@ bool isCompositionItem(const LayoutItem* item, const geometry::Rect& rect, const
 
 LayoutDescription::Builder::Builder() : myItems(LayoutItems::Builder().build()) {}
 
-LayoutDescription::Builder::Builder(const LayoutDescription& description) : myItems(description.getItems()) {}
+LayoutDescription::Builder::Builder(const LayoutDescription& description)
+    : myItems(description.getItems()), myModifier(description.getModifier())
+{
+}
 
 using B = LayoutDescription::Builder;
 
@@ -111,14 +119,25 @@ B& B::layoutItems(const std::function<void(LayoutItems::Builder&)>& block)
     return setLayoutItems(builder.build());
 }
 
+B& B::setNearbySnapping(float horizontal, float vertical)
+{
+    std::erase_if(myModifier, [](const modifier::ModifierPtr& m) { return m && m->isNearbySnapping(); });
+    myModifier.push_back(modifier::Modifier::nearbySnapping(horizontal, vertical));
+    return *this;
+}
+
 LayoutDescription B::build() const
 {
     if (!myConfiguration)
         throw tessel::internal::InvalidState(std::string("Property configuration has not been initialized."));
+    if (std::none_of(myModifier.begin(), myModifier.end(),
+                     [](const modifier::ModifierPtr& m) { return m && m->isNearbySnapping(); }))
+        myModifier.push_back(modifier::Modifier::nearbySnapping(myConfiguration->getHorizontalSpacing(),
+                                                                myConfiguration->getVerticalSpacing()));
     const auto& canvas = myConfiguration->getCanvas();
     if (canvas.getWidth() * canvas.getHeight() == 0.0f)
         throw tessel::internal::InvalidArgument(std::string("The size of the layout is zero"));
-    return LayoutDescription(myItems, *myConfiguration);
+    return LayoutDescription(myItems, *myConfiguration, myModifier);
 }
 
 LayoutDescription tessel_layout_composition_layout_descriptor(const std::function<void(LayoutDescription::Builder&)>& block)
