@@ -17,6 +17,29 @@ enum class EdgePosition { TOP, BOTTOM, LEFT, RIGHT };
 enum class LayoutAreaType { IMAGE_AREA, IMAGE_CAPTION, TEXT_AREA, HEADLINE, SPACER, PLACEHOLDER, UNKNOWN };
 enum class LayoutAreaState { ADDED, DELETED, CHANGED };
 
+// The other axis.
+inline Axis opposite(Axis axis)
+{
+    return axis == Axis::HORIZONTAL ? Axis::VERTICAL : Axis::HORIZONTAL;
+}
+inline bool isVertical(Axis axis)
+{
+    return axis == Axis::VERTICAL;
+}
+// The axis along which the edge runs: top and bottom edges run horizontally.
+inline Axis getAxis(EdgePosition edge)
+{
+    return edge == EdgePosition::TOP || edge == EdgePosition::BOTTOM ? Axis::HORIZONTAL : Axis::VERTICAL;
+}
+inline bool isLeadingEdge(EdgePosition edge)
+{
+    return edge == EdgePosition::TOP || edge == EdgePosition::LEFT;
+}
+inline bool isHorizontalEdge(EdgePosition edge)
+{
+    return edge == EdgePosition::TOP || edge == EdgePosition::BOTTOM;
+}
+
 TESSEL_EXPORT std::string toString(LayoutPosition value);
 TESSEL_EXPORT std::string toString(ScaleMode value);
 TESSEL_EXPORT std::string toString(TextPosition value);
