@@ -1,0 +1,7 @@
+#include "RkExpressKey.h"
+
+
+size_t RkExpressKey::hashValue() const
+{
+    return qHash(qint64(myGroup.id()), 0) ^ qHash(uint(int(myType.value())) << 10, 0);
+}

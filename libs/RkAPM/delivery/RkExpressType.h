@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "RkAPMExport.h"
+#include "RkEnumWrapper.h"
+
+enum RkExpressTypeEnum : int {
+    ExpressableType_UNKNOWN = 0,
+    ExpressableType_STANDARD = 1,
+    ExpressableType_EXPRESS = 2,
+};
+
+// Standard or express shipping. The codes of the server and the resource
+// files are "0" (standard) and "3" (express), not the values.
+class RKAPM_EXPORT RkExpressType : public RkEnumWrapper<RkExpressTypeEnum>
+{
+public:
+    RkExpressType(RkExpressTypeEnum value = ExpressableType_UNKNOWN) : RkEnumWrapper(value) {}
+    explicit RkExpressType(const QString& text);
+
+    void fillTable(Table* table) const override;
+
+    QString iconName() const;
+};
