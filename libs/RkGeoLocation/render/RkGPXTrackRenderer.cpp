@@ -400,7 +400,7 @@ QBrush RkGPXTrackRenderer::brushFromTrack(const RkGPXTrackConfiguration& configu
 QImage RkGPXTrackRenderer::crop(const QImage& image) const
 {
     const int opacity = std::clamp(mySelection.effectiveCroppingOpacity(), 0, 255);
-    if (opacity == 255)
+    if (opacity == 255 || image.isNull())
         return image;
     if (image.size() != myTargetImageSize)
         qWarning() << "cropping an image of" << image.size() << "with a mask of" << myTargetImageSize;

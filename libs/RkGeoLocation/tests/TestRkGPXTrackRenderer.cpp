@@ -213,6 +213,36 @@ private Q_SLOTS:
         QCOMPARE(points.at(3).x(), 410.0);
     }
 
+    // Many blocks projected on the pool land in order, each at its global index.
+    void longTrackOnThePool()
+    {
+        const PlateRenderer renderer(RkGPXTrackSelection(), 1.0);
+        QList<QList<QPointF>> segments;
+        for (int s = 0; s < 40; ++s) {
+            QList<QPointF> points;
+            for (int i = 0; i < 2500; ++i)
+                points.append(QPointF(-170.0 + (s * 2500 + i) * 0.0034, 10.0 + 5.0 * std::sin(i * 0.01)));
+            segments.append(points);
+        }
+        const RkGPXTrack track = trackOf(segments);
+        const RkGeoPositionList positions = track.allPoints();
+        QCOMPARE(positions.size(), 100000);
+        const QPainterPath path = renderer.createPainterPath(track, 100, 1);
+        // Every point lies more than 4 pixels beyond the one before it once thinned.
+        QPointF last = renderer.projectPoint(positions.first());
+        QList<QPointF> expected{last};
+        for (const RkGeoPosition& position : positions) {
+            const QPointF p = renderer.projectPoint(position);
+            if (std::abs(p.x() - last.x()) + std::abs(p.y() - last.y()) > 4.0) {
+                expected.append(p);
+                last = p;
+            }
+        }
+        if (expected.last() != renderer.projectPoint(positions.last()))
+            expected.append(renderer.projectPoint(positions.last()));
+        QCOMPARE(elements(path), expected);
+    }
+
     void thinningAndPoints()
     {
         const PlateRenderer renderer(RkGPXTrackSelection(), 1.0);
