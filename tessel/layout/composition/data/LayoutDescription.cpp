@@ -126,6 +126,12 @@ B& B::setNearbySnapping(float horizontal, float vertical)
     return *this;
 }
 
+B& B::addModifier(modifier::ModifierPtr m)
+{
+    myModifier.push_back(std::move(m));
+    return *this;
+}
+
 LayoutDescription B::build() const
 {
     if (!myConfiguration)

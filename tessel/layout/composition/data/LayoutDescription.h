@@ -67,6 +67,8 @@ public:
     Builder& layoutItems(const std::function<void(LayoutItems::Builder&)>& block);
     // Replaces any nearby bar snapping by one with these distances.
     Builder& setNearbySnapping(float horizontal, float vertical);
+    // Appends a post-processing step.
+    Builder& addModifier(modifier::ModifierPtr modifier);
     const modifier::ModifierList& getModifier() const { return myModifier; }
 
     // Fails as an invalid state when no configuration was set, as an invalid

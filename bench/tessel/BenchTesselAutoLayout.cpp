@@ -1,0 +1,70 @@
+// Automatic page layout end to end: description in, finished layout out
+// (composition, mapping, crops, constraint marks), and the variant form with
+// its clustering of every candidate.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <random>
+#include <string>
+
+#include "geometry/MeasurementUnit.h"
+#include "layout/composition/autolayout/AutoLayoutCreator.h"
+#include "layout/composition/data/LayoutDescription.h"
+
+using namespace tessel::layout::composition;
+
+namespace {
+data::LayoutDescription photoPage(int count, float width, float height)
+{
+    static const std::pair<int, int> shapes[] = {{4000, 3000}, {3000, 4000}, {3000, 3000}, {6000, 2000},
+                                                 {2000, 3000}, {5000, 2800}, {2400, 3600}, {3600, 2400}};
+    std::mt19937 generator(static_cast<unsigned>(count));
+    std::uniform_int_distribution<int> pick(0, 7);
+    return data::LayoutDescription::Builder()
+        .layoutConfiguration(tessel::geometry::MeasurementUnit::TENTH_MM, width, height, 72.0f,
+                             [](data::LayoutConfiguration::Builder& b) { b.setSpacing(20.0f).setId("page"); })
+        .layoutItems([&](data::LayoutItems::Builder& b) {
+            for (int i = 0; i < count; ++i) {
+                auto shape = shapes[pick(generator)];
+                b.addImage("p" + std::to_string(i), "m" + std::to_string(i), static_cast<float>(shape.first),
+                           static_cast<float>(shape.second));
+            }
+        })
+        .build();
+}
+
+void createAutoLayout(benchmark::State& state, float width, float height)
+{
+    const auto description = photoPage(static_cast<int>(state.range(0)), width, height);
+    const AutoLayoutCreator creator;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(creator.createAutoLayout(description));
+}
+
+// The peak resident size of the process, in MiB, after the runs.
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void createAutoLayoutVariants(benchmark::State& state)
+{
+    const auto description = photoPage(static_cast<int>(state.range(0)), 2100.0f, 2970.0f);
+    const AutoLayoutCreator creator;
+    size_t variants = 0;
+    for (auto _ : state) {
+        variants = creator.createAutoLayoutVariants(AutoLayoutCreator::DEFAULT_VARIANTS, description).variants().size();
+        benchmark::DoNotOptimize(variants);
+    }
+    state.counters["variants"] = static_cast<double>(variants);
+    state.counters["peakMiB"] = peakMiB();
+}
+} // namespace
+
+BENCHMARK_CAPTURE(createAutoLayout, square, 2000.0f, 2000.0f)->Arg(1)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(createAutoLayout, a4Portrait, 2100.0f, 2970.0f)->Arg(1)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(createAutoLayout, spread2to1, 4000.0f, 2000.0f)->Arg(1)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(createAutoLayoutVariants)->Arg(4)->Arg(12)->Arg(30)->Unit(benchmark::kMillisecond);
