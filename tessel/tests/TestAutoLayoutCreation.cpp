@@ -7,7 +7,9 @@
 #include "LayoutTestHelpers.h"
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
+#include "base/SafeOperations.h"
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
+#include "layout/composition/autolayout/LayoutOperations.h"
 #include "layout/composition/data/ImageArea.h"
 #include "layout/composition/internal/clustering/CompleteLinkage.h"
 #include "layout/composition/internal/clustering/HierarchicalAgglomerativeClusterer.h"
@@ -228,6 +230,42 @@ private Q_SLOTS:
         // one photo: the one layout that fills the page
         auto single = creator.createAutoLayoutVariants(4, page(randomPhotos(1, 2), o));
         QCOMPARE(single.variants().size(), size_t(1));
+    }
+
+    void safeEntries()
+    {
+        using namespace tessel::internal;
+        const AutoLayoutCreator creator;
+        auto captionsOnly = data::LayoutDescription::Builder()
+                                .layoutConfiguration(tessel::geometry::MeasurementUnit::TENTH_MM, 100.0f, 100.0f, 72.0f,
+                                                     [](data::LayoutConfiguration::Builder&) {})
+                                .layoutItems([](data::LayoutItems::Builder& items) {
+                                    items.addImageCaption("c", "x", data::ImageCaptionPosition::BELOW, 10, 10);
+                                })
+                                .build();
+        QVERIFY(!createAutoLayoutSafety(creator, captionsOnly));
+        QVERIFY(checkForException());
+        QVERIFY(q(lastError().value_or("")).contains("Requires at least a single MediaItem to compute a layout"));
+        QVERIFY(lastStacktrace().has_value());
+
+        // a call that succeeds afterwards leaves both slots empty
+        PageOptions o;
+        auto good = page(randomPhotos(3, 5), o);
+        auto layout = createAutoLayoutSafety(creator, good);
+        QVERIFY(layout && !checkForException() && !lastError() && !lastStacktrace());
+        QVERIFY(areEqual(*layout, *autoLayout([&](data::LayoutDescription::Builder& b) {
+            b.setLayoutConfiguration(good.getConfiguration()).setLayoutItems(good.getItems());
+        })));
+
+        QVERIFY(!createAutoLayoutVariantsSafety(creator, -2, good));
+        QCOMPARE(q(lastError().value_or("")), QString("InvalidArgument: Requested element count -2 is less than zero."));
+        QVERIFY(createAutoLayoutVariantsSafety(creator, 2, good).has_value());
+        QVERIFY(!checkForException());
+        QVERIFY(areEqual(data::LayoutItemId("a"), data::LayoutItemId("a")));
+        auto area = makeImageArea("i", "m", 3, std::nullopt, 1, 2, 3, 4, 0);
+        QVERIFY(area->constraintsComplied() && !area->mask());
+        QVERIFY(makeAutoLayout("p", {area}, 0, true, 0, 0, 10, 10, 0)->equals(
+            data::AutoLayout("p", {area}, std::nullopt, 0, 0, 10, 10, 0, 0.0f, true)));
     }
 
     void completeLinkageExamples()
