@@ -7,6 +7,10 @@
 #include "base/InvalidState.h"
 #include "layout/composition/bric/BricItemFunctions.h"
 #include "layout/composition/bric/evaluator/CanvasAspectRatioLossEvaluator.h"
+#include "layout/composition/bric/evaluator/ExclusionZoneConstraintLossEvaluator.h"
+#include "layout/composition/bric/evaluator/ImageCoverageLossEvaluator.h"
+#include "layout/composition/bric/evaluator/SafetyPaddingLossEvaluator.h"
+#include "layout/composition/bric/evaluator/SensitiveContentLossEvaluator.h"
 #include "layout/composition/bric/evaluator/ImageAspectRatioConstraintLossEvaluator.h"
 #include "layout/composition/bric/evaluator/ImageQualityLossEvaluator.h"
 #include "layout/composition/bric/evaluator/LossWeights.h"
@@ -49,6 +53,10 @@ std::unique_ptr<BricEvaluator> BricEvaluator::create(const std::vector<BricItemP
             adjusted[id] = static_cast<int32_t>(std::distance(values.begin(), values.find(p)));
         set->add(std::make_shared<PriorityLossEvaluator>(std::move(adjusted)), false);
     }
+    if (anyItem([](const data::LayoutItemConstraints& k) { return k.getFixedPosition().has_value(); })) {
+        set->add(std::make_shared<ExclusionZoneConstraintLossEvaluator>(t, LossWeights::EXCLUSION_ZONE), true);
+        set->add(std::make_shared<ImageCoverageLossEvaluator>(t, LossWeights::IMAGE_COVERAGE), false);
+    }
     auto constraintsWhere = [&](auto predicate) {
         std::map<data::LayoutItemId, data::LayoutItemConstraintsPtr> result;
         for (const auto& i : items)
@@ -66,6 +74,12 @@ std::unique_ptr<BricEvaluator> BricEvaluator::create(const std::vector<BricItemP
                      t, constraintsWhere([](const auto& k) { return data::hasPreferredSize(k); }),
                      LossWeights::PREFERRED_SIZE),
                  false);
+    if (!c.getRestrictedAreas().empty())
+        set->add(std::make_shared<SensitiveContentLossEvaluator>(c, LossWeights::SENSITIVE_CONTENT), false);
+    const auto& safety = c.getSafetyPadding();
+    if (!(safety.getLeft() == 0.0f && safety.getTop() == 0.0f && safety.getRight() == 0.0f &&
+          safety.getBottom() == 0.0f))
+        set->add(std::make_shared<SafetyPaddingLossEvaluator>(c, LossWeights::SAFETY_PADDING), false);
     return set;
 }
 
