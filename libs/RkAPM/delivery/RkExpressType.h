@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include "RkAPMExport.h"
@@ -23,3 +24,8 @@ public:
 
     QString iconName() const;
 };
+
+inline size_t qHash(const RkExpressType& type, size_t seed = 0) noexcept
+{
+    return qHash(int(type.value()), seed);
+}
