@@ -13,6 +13,7 @@
 #include "layout/composition/bric/BricPriorityMutation.h"
 #include "layout/composition/bric/evaluator/BricEvaluator.h"
 #include "layout/composition/bric/generator/DefaultTreeGenerator.h"
+#include "layout/composition/bric/generator/SalonTreeGenerator.h"
 #include "layout/composition/bric/generator/TreeGeneratorUtil.h"
 #include "layout/composition/bric/refinement/RuleOfThirdsStrategy.h"
 #include "layout/composition/bric/refinement/SaliencyStrategy.h"
@@ -117,10 +118,16 @@ std::vector<BricResult> BlockRecursiveImageComposition::find(const std::vector<B
         return tessel::util::internal::compareUtf16(a->sortKey(), b->sortKey()) < 0;
     });
 
-    if (myConfiguration.getLayoutType().isSalonOrElegant())
+    const auto kind = myConfiguration.getLayoutType().getKind();
+    if (kind == data::LayoutType::Kind::Elegant)
         throw tessel::internal::NotImplemented(myConfiguration.getLayoutType().toString() +
                                                " layouts are not available yet.");
-    generator::DefaultTreeGenerator generator(myConfiguration);
+    std::unique_ptr<generator::DefaultTreeGenerator> chosen;
+    if (kind == data::LayoutType::Kind::Salon)
+        chosen = std::make_unique<generator::SalonTreeGenerator>(myConfiguration);
+    else
+        chosen = std::make_unique<generator::DefaultTreeGenerator>(myConfiguration);
+    generator::DefaultTreeGenerator& generator = *chosen;
 
     std::vector<std::shared_ptr<refinement::RefinementStrategy>> strategies;
     if (myConfiguration.isUsingSaliency())

@@ -10,6 +10,7 @@
 #include "layout/composition/bric/evaluator/ExclusionZoneConstraintLossEvaluator.h"
 #include "layout/composition/bric/evaluator/ImageCoverageLossEvaluator.h"
 #include "layout/composition/bric/evaluator/SafetyPaddingLossEvaluator.h"
+#include "layout/composition/bric/evaluator/SalonLayoutConstraintLossEvaluator.h"
 #include "layout/composition/bric/evaluator/SensitiveContentLossEvaluator.h"
 #include "layout/composition/bric/evaluator/ImageAspectRatioConstraintLossEvaluator.h"
 #include "layout/composition/bric/evaluator/ImageQualityLossEvaluator.h"
@@ -80,6 +81,8 @@ std::unique_ptr<BricEvaluator> BricEvaluator::create(const std::vector<BricItemP
     if (!(safety.getLeft() == 0.0f && safety.getTop() == 0.0f && safety.getRight() == 0.0f &&
           safety.getBottom() == 0.0f))
         set->add(std::make_shared<SafetyPaddingLossEvaluator>(c, LossWeights::SAFETY_PADDING), false);
+    if (c.getLayoutType().getKind() == data::LayoutType::Kind::Salon)
+        set->add(std::make_shared<SalonLayoutConstraintLossEvaluator>(LossWeights::SALON_LAYOUT), true);
     return set;
 }
 
