@@ -45,6 +45,7 @@ public:
     void setWidth(float v) { myWidth = v; }
     void setHeight(float v) { myHeight = v; }
     int32_t getZIndex() const { return myZIndex; }
+    void setZIndex(int32_t v) { myZIndex = v; }
     float getRotation() const { return myRotation; }
     void setRotation(float v) { myRotation = v; }
     const std::optional<std::string>& getMediaId() const { return myMediaId; }
