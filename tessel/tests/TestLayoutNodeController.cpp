@@ -154,6 +154,37 @@ private Q_SLOTS:
         QVERIFY(controller.getDescription().getModifier().empty());
     }
 
+    void updatingAnArea()
+    {
+        auto root = captionedPage();
+        LayoutNodeController controller(root, description(300, 200, 0, 0, 0));
+        const auto before = controller.layoutAreasById();
+        QCOMPARE(before.size(), size_t(2));
+        QCOMPARE(tesseltest::failureOf([&] { controller.updateArea("missing", 0, 0, 0, 1, 1, 0); }),
+                 QString("InvalidArgument: Required value was null."));
+        LayoutNodeController plain(page(300, 100, {{"a", 0, 0, 100, 100}, {"b", 110, 0, 100, 100}}),
+                                   description(300, 100, 10, 10, 0));
+        const auto plainBefore = plain.layoutAreasById();
+        QVERIFY(plain.leafChanges(plainBefore).empty());
+        plain.root().getChildren()[0]->setWidth(90);
+        QCOMPARE(plain.leafChanges(plainBefore).size(), size_t(1));
+        // The tall photo gets narrower: it changes and the free space beside it grows.
+        const auto events = controller.updateArea("tall", 3, 100, 0, 80, 200, 0);
+        QStringList texts;
+        for (const auto& e : events)
+            texts << q(tessel::layout::composition::data::toString(e.getState()) + " " + e.getTo()->id());
+        QVERIFY(texts.contains("CHANGED tall"));
+        QVERIFY(texts.filter("ADDED whitespace_").size() == 2);
+        QCOMPARE(root->getChildren()[1]->getWidth(), 80.0f);
+        QCOMPARE(root->getChildren()[1]->getZIndex(), 3);
+        QCOMPARE(controller.getEdgesOfLayoutNode()[1]->getRight().coordinate(), 180.0f);
+        // A placeholder can be updated too; the refresh replaces it without harm.
+        const std::string free = controller.nodes().back()->getId();
+        QVERIFY(controller.nodes().back()->getType() == NodeType::PLACEHOLDER);
+        controller.updateArea(free, 0, 250, 10, 20, 20, 0);
+        QCOMPARE(controller.nodes().size(), size_t(4));
+    }
+
     void maskTransformationsAreTakenOutWhileMeasuring()
     {
         // A skewed photo enlarged by its mask: the sides are those of the plain rectangle.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "base/InvalidArgument.h"
+#include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/editing/connector/LayoutSupportChecker.h"
 #include "layout/editing/edges/EdgeUtils.h"
 #include "layout/editing/svg/NodeTransformations.h"
 
 namespace tessel::layout::composition::internal {
 
+using composition::AutoLayoutMapper;
 using composition::node::LayoutNode;
 using composition::node::NodeType;
 using data::Axis;
@@ -33,6 +36,76 @@ LayoutNodeController::LayoutNodeController(composition::node::LayoutNodePtr root
     myMinimumAreaWidth = std::min(smallestWidth, 0.05f * myRoot->getWidth());
     myMinimumAreaHeight = std::min(smallestHeight, 0.05f * myRoot->getHeight());
     update();
+}
+
+LayoutNodeController::LayoutNodeController(const data::AutoLayout& layout, data::LayoutDescription description)
+    : LayoutNodeController(AutoLayoutMapper().toLayoutNode(layout), std::move(description))
+{
+}
+
+std::vector<data::LayoutChangedEvent> LayoutNodeController::updateArea(const std::string& id, int32_t zIndex, float x,
+                                                                       float y, float width, float height,
+                                                                       float rotation)
+{
+    const AreaSnapshot before = layoutAreasById();
+    auto entry = std::find_if(myEdgesOfLayoutNode.begin(), myEdgesOfLayoutNode.end(),
+                              [&](const BoxPtr& box) { return box->getNode().getId() == id; });
+    if (entry == myEdgesOfLayoutNode.end())
+        throw tessel::internal::InvalidArgument("Required value was null.");
+    const BoxPtr box = *entry;
+    LayoutNode& n = box->getNode();
+    // The corners are shared by the sides that meet there.
+    box->getLeft().getStart().setX(x);
+    box->getLeft().getEnd().setX(x);
+    box->getTop().getStart().setX(x);
+    box->getBottom().getStart().setX(x);
+    n.setX(x);
+    box->getLeft().getStart().setY(y);
+    box->getRight().getStart().setY(y);
+    box->getTop().getStart().setY(y);
+    box->getTop().getEnd().setY(y);
+    n.setY(y);
+    box->getTop().getEnd().setX(x + width);
+    box->getBottom().getEnd().setX(x + width);
+    box->getRight().getStart().setX(x + width);
+    box->getRight().getEnd().setX(x + width);
+    n.setWidth(width);
+    box->getBottom().getStart().setY(y + height);
+    box->getBottom().getEnd().setY(y + height);
+    box->getLeft().getEnd().setY(y + height);
+    box->getRight().getEnd().setY(y + height);
+    n.setHeight(height);
+    n.setRotation(rotation);
+    n.setZIndex(zIndex);
+    // A placeholder area is taken out of the tree by the refresh; hold it
+    // until its crop is done.
+    composition::node::LayoutNodePtr keep;
+    if (LayoutNode* parent = n.getParent())
+        for (const auto& child : parent->getChildren())
+            if (child.get() == &n)
+                keep = child;
+    refreshPlaceholders();
+    myImageTransformer.modify(n, myDescription);
+    return areaChanges(myNodes, before);
+}
+
+AreaSnapshot LayoutNodeController::layoutAreasById() const
+{
+    AreaSnapshot snapshot;
+    for (const LayoutNode* n : myNodes) {
+        data::LayoutAreaPtr area = AutoLayoutMapper::toLayoutArea(*n);
+        auto it = std::find_if(snapshot.begin(), snapshot.end(), [&](const auto& e) { return e.first == n->getId(); });
+        if (it != snapshot.end())
+            it->second = area;
+        else
+            snapshot.emplace_back(n->getId(), area);
+    }
+    return snapshot;
+}
+
+std::vector<data::LayoutChangedEvent> LayoutNodeController::leafChanges(const AreaSnapshot& before) const
+{
+    return areaChanges(myRoot->collect(true, true), before);
 }
 
 void LayoutNodeController::update()

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "layout/composition/data/AutoLayout.h"
 #include "layout/composition/data/LayoutDescription.h"
 #include "layout/composition/modifier/ImageTransformer.h"
 #include "layout/editing/connector/LayoutNodeConnector.h"
+#include "layout/editing/controller/ChangeLists.h"
 
 namespace tessel::layout::composition::internal {
 
@@ -18,6 +20,8 @@ class TESSEL_EXPORT LayoutNodeController : public LayoutNodeControllerAbstract
 {
 public:
     LayoutNodeController(composition::node::LayoutNodePtr root, data::LayoutDescription description);
+    // The layout mapped to its node tree first.
+    LayoutNodeController(const data::AutoLayout& layout, data::LayoutDescription description);
     LayoutNodeController(const LayoutNodeController&) = delete;
     LayoutNodeController& operator=(const LayoutNodeController&) = delete;
 
@@ -42,6 +46,15 @@ public:
     std::vector<node::whitespace::WhitespacePtr> placeholders() const;
     // Replaces the placeholder children of the root by the current free boxes.
     void refreshPlaceholders();
+    // Sets the geometry of the area node with the id, refreshes the
+    // placeholders and the crop, and reports the changed areas. An unknown id
+    // fails with InvalidArgument and changes nothing.
+    std::vector<data::LayoutChangedEvent> updateArea(const std::string& id, int32_t zIndex, float x, float y,
+                                                     float width, float height, float rotation);
+    // The area nodes as layout areas, by id (a later node with the same id wins).
+    AreaSnapshot layoutAreasById() const;
+    // The changes of every leaf against the snapshot.
+    std::vector<data::LayoutChangedEvent> leafChanges(const AreaSnapshot& before) const;
     // The bounding box of all area sides; all 0 without sides.
     geometry::Rect contentBounds() const;
     // Same items, the given configuration, no modifiers; derived data stays until update.
