@@ -1,6 +1,7 @@
 #include "RkColorProfileConverter.h"
 
 #include "RkColorProfileConverterImpl.h"
+#include "RkMetaData.h"
 
 RkColorProfileConverter::RkColorProfileConverter() : d(std::make_unique<RkColorProfileConverterImpl>()) {}
 
@@ -9,6 +10,11 @@ RkColorProfileConverter::~RkColorProfileConverter() = default;
 QImage RkColorProfileConverter::convert(const QImage& image, const QByteArray& iccData, bool isAdobeRGB, bool* converted)
 {
     return d->convert(image, iccData, isAdobeRGB, converted);
+}
+
+QImage RkColorProfileConverter::convert(const QImage& image, const RkMetaData& metaData, bool* converted)
+{
+    return d->convert(image, metaData.iccData(), metaData.isAdobeRGB(), converted);
 }
 
 void RkColorProfileConverter::resetCache()
