@@ -7,7 +7,10 @@
 #include "TesselTestHelpers.h"
 #include "geometry/Measurement.h"
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
+#include "layout/composition/bric/BlockRecursiveImageComposition.h"
 #include "layout/composition/bric/evaluator/SalonLayoutConstraintLossEvaluator.h"
+#include "layout/composition/bric/evaluator/BricEvaluator.h"
+#include "layout/composition/bric/generator/ElegantTreeGenerator.h"
 #include "layout/composition/bric/generator/SalonTreeGenerator.h"
 #include "layout/composition/bric/util/BricLayoutUtils.h"
 #include "layout/composition/data/ImageItem.h"
@@ -139,6 +142,70 @@ private Q_SLOTS:
         e.initialize(*plain.root, {});
         QVERIFY(!e.complies());
         QVERIFY(std::isnan(e.loss()));
+    }
+
+    void elegantInsets()
+    {
+        auto c = salonConfiguration(3);
+        generator::ElegantTreeGenerator g(c);
+        auto t = std::make_shared<BricTransformation>(Size(300, 400), false);
+        Cut page(300, 400, 150);
+        t->fit(*page.root);
+        g.setTransformation(t);
+        // a strip of at most one tree unit is ignored and leaves the block alone
+        QVERIFY(!g.insetBlock(*page.first, data::Padding(0.5f, 0, 0, 0), BricSplit::V, true));
+        QVERIFY(page.first->isLeaf());
+        // a strip of 30 on the left: the block keeps its place, its content moves right
+        BricNode* inner = g.insetBlock(*page.first, data::Padding(30, 0, 0, 0), BricSplit::V, true);
+        QVERIFY(inner);
+        QCOMPARE(page.first->children.size(), size_t(2));
+        QCOMPARE(inner->x, 30.0f);
+        QCOMPARE(inner->width, 120.0f);
+        QCOMPARE(page.first->children[0]->width, 30.0f);
+        // only horizontal paddings: the corner blocks are cut across
+        QVERIFY(g.cornerSplit(data::Padding(0, 20, 0, 20), data::LayoutPosition::TOP_LEFT) == BricSplit::H);
+        QVERIFY(g.cornerSplit(data::Padding(20, 0, 0, 0), data::LayoutPosition::TOP_LEFT) == BricSplit::V);
+    }
+
+    void elegantVariants()
+    {
+        layouttest::PageOptions o;
+        o.spacing = 20.0f;
+        auto plain = layouttest::page(layouttest::randomPhotos(5, 8), o);
+        auto elegant = plain.modifyConfiguration([](data::LayoutConfiguration::Builder& b) {
+            b.setLayoutType(data::LayoutType::Elegant({data::Padding(150.0f), data::Padding(0.0f, 200.0f, 0.0f, 200.0f)}));
+        });
+        auto variants = AutoLayoutCreator().createAutoLayoutVariants(4, elegant);
+        QVERIFY(!variants.variants().empty() && variants.variants().size() <= 4);
+        bool inset = false;
+        for (const auto& layout : variants.variants()) {
+            QCOMPARE(layout->elements().size(), size_t(5));
+
+            for (const auto& a : layout->elements()) {
+                QVERIFY(a->x() >= -1 && a->x() + a->width() <= 2101);
+                QVERIFY(a->y() >= -1 && a->y() + a->height() <= 2971);
+            }
+        }
+        // the search offers inset variants for both paddings, each with its padding's position
+        {
+            auto items = BricItemCreator::createItems(elegant);
+            BlockRecursiveImageComposition search(elegant.getConfiguration().toBricConfiguration(elegant.getInnerSize()));
+            bool second = false;
+            for (const auto& r : search.find(items, true)) {
+                second = second || r.getIndex() == 1;
+                for (BricNode* leaf : flatten(*r.getRoot()))
+                    inset = inset || (!leaf->value && leaf->containsPosition);
+            }
+            QVERIFY(second);
+        }
+        QVERIFY(inset);
+        // a padding of zeros gives no inset: the result stays alone with index 0
+        auto zero = plain.modifyConfiguration(
+            [](data::LayoutConfiguration::Builder& b) { b.setLayoutType(data::LayoutType::Elegant({data::Padding(0.0f)})); });
+        auto items = BricItemCreator::createItems(zero);
+        BlockRecursiveImageComposition composition(zero.getConfiguration().toBricConfiguration(zero.getInnerSize()));
+        for (const auto& r : composition.find(items, true))
+            QCOMPARE(r.getIndex(), 0);
     }
 
     void salonPages()

@@ -13,6 +13,7 @@
 #include "layout/composition/bric/BricPriorityMutation.h"
 #include "layout/composition/bric/evaluator/BricEvaluator.h"
 #include "layout/composition/bric/generator/DefaultTreeGenerator.h"
+#include "layout/composition/bric/generator/ElegantTreeGenerator.h"
 #include "layout/composition/bric/generator/SalonTreeGenerator.h"
 #include "layout/composition/bric/generator/TreeGeneratorUtil.h"
 #include "layout/composition/bric/refinement/RuleOfThirdsStrategy.h"
@@ -119,11 +120,14 @@ std::vector<BricResult> BlockRecursiveImageComposition::find(const std::vector<B
     });
 
     const auto kind = myConfiguration.getLayoutType().getKind();
-    if (kind == data::LayoutType::Kind::Elegant)
-        throw tessel::internal::NotImplemented(myConfiguration.getLayoutType().toString() +
-                                               " layouts are not available yet.");
     std::unique_ptr<generator::DefaultTreeGenerator> chosen;
-    if (kind == data::LayoutType::Kind::Salon)
+    if (kind == data::LayoutType::Kind::Elegant) {
+        auto elegant = std::make_unique<generator::ElegantTreeGenerator>(myConfiguration);
+        elegant->setEvaluator(evaluator.get());
+        elegant->setTransformation(evaluator->getTransformationPtr());
+        elegant->setElegantType(myConfiguration.getLayoutType());
+        chosen = std::move(elegant);
+    } else if (kind == data::LayoutType::Kind::Salon)
         chosen = std::make_unique<generator::SalonTreeGenerator>(myConfiguration);
     else
         chosen = std::make_unique<generator::DefaultTreeGenerator>(myConfiguration);
