@@ -1,0 +1,92 @@
+#include <QTest>
+
+#include "RkTestRegistry.h"
+#include "TesselTestHelpers.h"
+#include "layout/composition/autolayout/AutoLayoutSimilarity.h"
+#include "layout/composition/autolayout/LayoutChangeUtil.h"
+#include "layout/composition/autolayout/LayoutPresetFactory.h"
+#include "layout/composition/autolayout/SpacingPreset.h"
+#include "layout/composition/data/ImageArea.h"
+#include "layout/composition/node/AutoLayoutMapper.h"
+
+using namespace tessel::layout::composition;
+using data::LayoutConfiguration;
+using tessel::geometry::MeasurementUnit;
+
+namespace {
+
+LayoutConfiguration base(float w, float h)
+{
+    return LayoutConfiguration::Builder(MeasurementUnit::TENTH_MM, w, h, 72.0f).setSpacing(7).setPadding(3, 4, 5, 6).build();
+}
+
+data::AutoLayoutPtr twoPhotos(float cut)
+{
+    return std::make_shared<data::AutoLayout>(
+        "p",
+        std::vector<data::LayoutAreaPtr>{
+            std::make_shared<data::ImageArea>("a", "a", std::nullopt, nullptr, 0, 0, cut, 100, 0, 0.0f, true),
+            std::make_shared<data::ImageArea>("b", "b", std::nullopt, nullptr, cut, 0, 200 - cut, 100, 0, 0.0f, true)},
+        std::nullopt, 0, 0, 200, 100, 0, 0.0f, true);
+}
+
+} // namespace
+
+class TestLayoutPresets : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void presets()
+    {
+        const auto& f = LayoutPresetFactory::instance();
+        const auto c = base(400, 200);
+        const auto edge = f.edgeToEdge(c);
+        QVERIFY(edge.getPadding().isZero() && edge.getVerticalSpacing() == 0 && edge.getHorizontalSpacing() == 0);
+        QVERIFY(edge.getForceFullCanvasSize());
+        QVERIFY(!c.getForceFullCanvasSize() && c.getVerticalSpacing() == 7); // the given one stays
+        QVERIFY(f.uniformSpacing(c, 0).getPadding() == edge.getPadding());
+        const auto centred = f.centeredPadding(c, 10);
+        QCOMPARE(centred.getPadding().getLeft(), 90.0f);
+        QCOMPARE(centred.getPadding().getTop(), 10.0f);
+        QCOMPARE(centred.getVerticalSpacing(), 7.0f);
+        QCOMPARE(f.centeredPadding(base(200, 200), 10).getPadding().getRight(), -10.0f);
+        const auto side = f.sidePaddingFraction(c, LayoutConfiguration::LayoutPageType::DOUBLE_PAGE, 0.1f);
+        QCOMPARE(side.getPadding().getLeft(), 40.0f);
+        QCOMPARE(side.getPadding().getRight(), 5.0f);
+        QCOMPARE(f.sidePaddingFraction(c, LayoutConfiguration::LayoutPageType::RIGHT_PAGE, 0.1f).getPadding().getRight(), 40.0f);
+        QCOMPARE(f.bottomPaddingFraction(c, 0.5f).getPadding().getBottom(), 100.0f);
+        QCOMPARE(spacingOf(SpacingPreset::EQUAL_SPACING) + paddingOf(SpacingPreset::NO_PADDING), 80.0f);
+        QCOMPARE(LayoutPresetFactory::plain(MeasurementUnit::TENTH_MM, 30, 20, 72).getCanvas().getWidth(), 30.0f);
+    }
+
+    void similarity()
+    {
+        const auto& s = AutoLayoutSimilarity::instance();
+        QCOMPARE(s.similarity(*twoPhotos(100), *twoPhotos(100)), 1.0);
+        QVERIFY(s.isSimilar(*twoPhotos(100), *twoPhotos(100)));
+        QVERIFY(s.similarity(*twoPhotos(100), *twoPhotos(20)) < s.similarity(*twoPhotos(100), *twoPhotos(90)));
+    }
+
+    void changeEvents()
+    {
+        auto before = twoPhotos(100);
+        data::LayoutChangeUtil::Areas old;
+        for (const auto& a : before->elements())
+            old.emplace_back(a->id(), a);
+        auto after = AutoLayoutMapper().toLayoutNode(*twoPhotos(120));
+        auto extra = std::make_shared<node::LayoutNode>("t", node::NodeType::TEXT, 10, 10, 0, 0, 0, 0.0f, std::nullopt, true);
+        after->insert(extra);
+        auto events = data::LayoutChangeUtil::instance().createLayoutChangedEvents(after->collect(true, true), old);
+        QCOMPARE(events.size(), size_t(3));
+        QVERIFY(events[0].getState() == data::LayoutAreaState::CHANGED);
+        QVERIFY(events[2].getState() == data::LayoutAreaState::ADDED);
+        QVERIFY(data::LayoutChangeUtil::toLayoutAreaType(node::NodeType::GROUP) == data::LayoutAreaType::UNKNOWN);
+        QVERIFY(data::LayoutChangeUtil::toLayoutAreaType(node::NodeType::IMAGE) == data::LayoutAreaType::IMAGE_AREA);
+        // an unchanged layout gives no events
+        auto same = AutoLayoutMapper().toLayoutNode(*twoPhotos(100));
+        QVERIFY(data::LayoutChangeUtil::instance().createLayoutChangedEvents(same->collect(true, true), old).empty());
+    }
+};
+
+RK_REGISTER_TEST(TestLayoutPresets)
+#include "TestLayoutPresets.moc"
