@@ -36,6 +36,10 @@ public:
     bool containsReplacements() const;
     bool matches(const RkColorReplacementInstructions& other) const;
 
+    // The entries by the source colour's ARGB value, ascending.
+    const QMap<quint32, QColor>& replacements() const { return myReplacements; }
+    void setReplacement(quint32 source, const QColor& target) { myReplacements.insert(source, target); }
+
     void apply(QDomDocument& document) const;
     void replaceColors(QDomElement& element) const;
     void replaceColorsInStyleAttribute(QDomElement& element) const;
