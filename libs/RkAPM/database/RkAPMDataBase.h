@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSet>
 
 #include "RkAPMExport.h"
 #include "RkAPMPriceKey.h"
@@ -65,7 +66,7 @@ public:
     RkProductAbstract* shipmentMethodFeeProduct(int shipmentMethod) const;
     int idOfShipmentMethodFeeProduct(int shipmentMethod) const;
     bool expressFeeProductsExist() const;
-    QList<RkProductAbstract*> expressFeeProducts(const RkShippingGroupId& group) const;
+    QList<const RkProductAbstract*> expressFeeProducts(const RkShippingGroupId& group) const;
     RkProductAbstract* expressFeeProduct(const RkExpressKey& key) const;
     RkExpressType expressType(const RkArticleId& id) const;
     bool existsAnyAddOn(const RkArticleClass& articleClass) const;
@@ -83,7 +84,9 @@ public:
     RkProductAbstract* findDependentProduct(const RkArticleId& id, const RkPriceClass& priceClass,
                                             const QList<RkPriceClass>& fallbacks);
     bool existsDependentProduct(const RkArticleId& id, const RkArticleClass& articleClass) const;
-    RkEmptyMeansAllSet<RkProductAbstract*> findProducts(const RkEmptyMeansAllSet<RkArticleClass>& classes,
+    // An empty set means that no product matches (with both filters empty,
+    // every product is in the set).
+    QSet<RkProductAbstract*> findProducts(const RkEmptyMeansAllSet<RkArticleClass>& classes,
                                                         const RkEmptyMeansAllSet<RkCoverType>& coverTypes) const;
     RkProductAbstract* mostEquivalentProduct(RkProductAbstract* product, const RkArticleClass& articleClass) const;
 

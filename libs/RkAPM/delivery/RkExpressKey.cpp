@@ -1,5 +1,12 @@
 #include "RkExpressKey.h"
 
+#include "RkAPMDataBase.h"
+
+QString RkExpressKey::humanReadableName() const
+{
+    return RkAPMDataBase::instance()->humanReadableName(myType, myGroup);
+}
+
 
 size_t RkExpressKey::hashValue() const
 {

@@ -1,5 +1,7 @@
 #include "RkExpressType.h"
 
+#include "RkAPMDataBase.h"
+
 RkExpressType::RkExpressType(const QString& text) : RkEnumWrapper(ExpressableType_UNKNOWN)
 {
     myValue = decodeCSV(text);
@@ -17,4 +19,9 @@ void RkExpressType::fillTable(Table* table) const
 QString RkExpressType::iconName() const
 {
     return matches(ExpressableType_EXPRESS) ? QStringLiteral("ico_express_delivery_checkout") : QString();
+}
+
+QString RkExpressType::humanReadableName(const RkShippingGroupId& group) const
+{
+    return RkAPMDataBase::instance()->humanReadableName(*this, group);
 }

@@ -6,6 +6,8 @@
 #include "RkAPMExport.h"
 #include "RkEnumWrapper.h"
 
+class RkShippingGroupId;
+
 enum RkExpressTypeEnum : int {
     ExpressableType_UNKNOWN = 0,
     ExpressableType_STANDARD = 1,
@@ -23,6 +25,8 @@ public:
     void fillTable(Table* table) const override;
 
     QString iconName() const;
+    // The name the database gives this express type for the shipping group.
+    QString humanReadableName(const RkShippingGroupId& group) const;
 };
 
 inline size_t qHash(const RkExpressType& type, size_t seed = 0) noexcept

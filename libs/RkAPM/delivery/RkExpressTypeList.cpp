@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "RkAPMDataBase.h"
+
 
 RkExpressTypeList::RkExpressTypeList(const QList<RkExpressTypeEnum>& types)
 {
@@ -19,6 +21,11 @@ RkExpressTypeList RkExpressTypeList::allExpressTypes()
 {
     static const RkExpressTypeList all{ExpressableType_EXPRESS};
     return all;
+}
+
+RkExpressTypeList RkExpressTypeList::supportedExpressTypes(const RkShippingGroupId& group, const RkAPMPriceKey& key)
+{
+    return RkAPMDataBase::instance()->supportedExpressTypes(group, key);
 }
 
 RkExpressTypeList RkExpressTypeList::sorted() const

@@ -92,6 +92,18 @@ public:
         return myEntries.value(id, T());
     }
 
+protected:
+    // During a load, the entry of the table being replaced; otherwise the
+    // stored entry. Callers hold the write lock (insert runs inside load).
+    T lookupForUpdate(const RkArticleId& id) const
+    {
+        QWriteLocker write(&myLock);
+        if (myStaging && myStaging->contains(id))
+            return myStaging->value(id);
+        return myEntries.value(id, T());
+    }
+
+public:
     qsizetype count() const
     {
         QReadLocker read(&myLock);

@@ -14,7 +14,7 @@ const char* const theProducts = R"(<products>
  <articles>
   <article id="1001" name="Fotobuch A4" editor_name="Fotobuch A4" group="2" order_txt_type="BOOK_A4" price_class="BOOK1">
    <type arrangement="photobook" cover="" material=""/>
-   <linked_articles><article id="2001"/><article id="2002"/></linked_articles>
+   <linked_articles><linked_article id="2001"/><linked_article id="2002"/></linked_articles>
   </article>
   <article id="1002" name="Abzug 10x15" editor_name="Abzug 10x15" group="1" order_txt_type="PRINT_10x15">
    <type arrangement="trivial"/>
