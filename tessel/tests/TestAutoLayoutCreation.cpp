@@ -88,6 +88,8 @@ QString brokenLayout(const data::AutoLayout& layout, const data::LayoutDescripti
             a.x() + a.width() > rect.getLeft() + rect.getWidth() + tolerance ||
             a.y() + a.height() > rect.getTop() + rect.getHeight() + tolerance)
             return "outside: " + q(a.toString());
+        if (!(a.width() > 0.0f && a.height() > 0.0f))
+            return "no size: " + q(a.toString());
         auto* image = dynamic_cast<const data::ImageArea*>(&a);
         if (!image || !image->transformation())
             return "no crop: " + q(a.toString());

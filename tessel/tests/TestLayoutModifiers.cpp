@@ -321,8 +321,11 @@ private Q_SLOTS:
         auto positions = NearbyBarSnapModifier::getPositionOnAxes({left.get(), thin.get(), right.get()},
                                                                   NearbyBarSnapModifier::Axis::X);
         QCOMPARE(positions.size(), size_t(6));
-        QCOMPARE(left->getX() + left->getWidth() + 10.0f, thin->getX());
-        QCOMPARE(thin->getX() + thin->getWidth() + 10.0f, right->getX());
+        // snapping either edge would leave the thin block no width: both groups stay as they were
+        QCOMPARE(thin->getWidth(), 3.0f);
+        QCOMPARE(thin->getX(), 50.0f);
+        QCOMPARE(left->getWidth(), 49.0f);
+        QCOMPARE(right->getX(), 54.0f);
         QVERIFY(q(positions.front().toString()).startsWith("PositionOnAxis(value=0.0,position=LEFT,reference="));
     }
 

@@ -208,6 +208,25 @@ private Q_SLOTS:
             QCOMPARE(r.getIndex(), 0);
     }
 
+    // Many small blocks beside gaps: snapping the bars must never leave a block without size.
+    void crowdedSalonPagesKeepTheirSizes()
+    {
+        const AutoLayoutCreator creator;
+        for (int count = 15; count <= 22; ++count) {
+            layouttest::PageOptions o;
+            o.spacing = 20.0f;
+            o.padding = 30.0f;
+            o.seed = count;
+            auto salon = layouttest::page(layouttest::randomPhotos(count, unsigned(count)), o)
+                             .modifyConfiguration([](data::LayoutConfiguration::Builder& b) {
+                                 b.setLayoutType(data::LayoutType::Salon());
+                             });
+            const auto layout = creator.createAutoLayout(salon);
+            for (const auto& a : layout->elements())
+                QVERIFY2(a->width() > 0.0f && a->height() > 0.0f, qPrintable(q(a->toString())));
+        }
+    }
+
     void salonPages()
     {
         const AutoLayoutCreator creator;

@@ -121,6 +121,20 @@ void NearbyBarSnapModifier::snapAxis(const std::vector<LayoutNode*>& nodes, Axis
         for (const auto& p : group)
             sum += p.value;
         const float avg = static_cast<float>(sum / static_cast<double>(group.size()));
+        // A block thinner than the gap it would move into would come out with
+        // no or a negative size: such a group stays as it is.
+        const bool roomForAll = std::all_of(group.begin(), group.end(), [&](const PositionOnAxis& p) {
+            const LayoutNode& n = *p.reference;
+            switch (p.position) {
+            case P::LEFT: return n.getWidth() + n.getX() - avg - half > 0.0f;
+            case P::TOP: return n.getHeight() + n.getY() - avg - half > 0.0f;
+            case P::RIGHT: return avg - n.getX() - half > 0.0f;
+            case P::BOTTOM: return avg - n.getY() - half > 0.0f;
+            }
+            return false;
+        });
+        if (!roomForAll)
+            continue;
         for (const auto& p : group) {
             LayoutNode& n = *p.reference;
             switch (p.position) {
