@@ -10,6 +10,7 @@
 #include "base/SafeOperations.h"
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
 #include "layout/composition/autolayout/LayoutOperations.h"
+#include "layout/composition/bric/BlockRecursiveImageComposition.h"
 #include "layout/composition/data/ImageArea.h"
 #include "layout/composition/internal/clustering/CompleteLinkage.h"
 #include "layout/composition/internal/clustering/HierarchicalAgglomerativeClusterer.h"
@@ -332,6 +333,44 @@ private Q_SLOTS:
             QCOMPARE(failed, referenceFailed);
             if (!failed)
                 QCOMPARE(clusterer.clusters(), expected);
+        }
+    }
+
+    // The clustering of real candidates, with its early cut-off of far pairs,
+    // keeps exactly the representatives of the plain full-matrix computation.
+    void clusteringMatchesTheFullComputation()
+    {
+        PageOptions o;
+        o.spacing = 20.0f;
+        for (int count : {3, 6, 9}) {
+            auto description = page(randomPhotos(count, unsigned(count)), o);
+            auto items = bric::BricItemCreator::createItems(description);
+            bric::BlockRecursiveImageComposition search(
+                description.getConfiguration().toBricConfiguration(description.getConfiguration().layoutRect().getSize()));
+            const auto candidates = search.find(items, true);
+            const auto& canvas = description.getConfiguration().getCanvas();
+            std::vector<std::vector<Rect>> rects;
+            for (const auto& c : candidates)
+                rects.push_back(leafRectangles(c, int32_t(canvas.getWidth()), int32_t(canvas.getHeight())));
+            std::vector<std::vector<double>> d(candidates.size(), std::vector<double>(candidates.size(), 0.0));
+            for (size_t i = 1; i < candidates.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    d[i][j] = d[j][i] = rectListDistance(rects[i], rects[j]);
+            bool failed = false;
+            std::vector<const bric::BricResult*> expected;
+            for (const auto& members : groupsOf(referenceLabels(d, 0.1, failed))) {
+                const bric::BricResult* best = &candidates[members.front()];
+                for (size_t m : members)
+                    if (candidates[m].getLoss() < best->getLoss())
+                        best = &candidates[m];
+                expected.push_back(best);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](auto* a, auto* b) { return a->getLoss() < b->getLoss(); });
+            const auto actual = clusterLayouts(candidates, 1000, description.getConfiguration());
+            QCOMPARE(actual.size(), expected.size());
+            for (size_t i = 0; i < actual.size(); ++i)
+                QVERIFY(actual[i].getRoot() == expected[i]->getRoot());
         }
     }
 

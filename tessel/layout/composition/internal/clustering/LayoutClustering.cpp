@@ -27,13 +27,6 @@ bool lossBefore(float a, float b)
     return a < b;
 }
 
-double centreDistance(const Rect& a, const Rect& b)
-{
-    const double dx = (double(a.getLeft()) + double(a.getWidth()) * 0.5) - (double(b.getLeft()) + double(b.getWidth()) * 0.5);
-    const double dy = (double(a.getTop()) + double(a.getHeight()) * 0.5) - (double(b.getTop()) + double(b.getHeight()) * 0.5);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 double pairCost(const Rect& a, const Rect& b)
 {
     const double dw = double(a.getWidth()) - double(b.getWidth());
@@ -46,34 +39,78 @@ double pairCost(const Rect& a, const Rect& b)
 
 } // namespace
 
-double rectListDistance(const std::vector<Rect>& a, const std::vector<Rect>& b)
+namespace {
+
+// The rectangles of one candidate with their values and centres unpacked once,
+// since every candidate meets every other one.
+struct Blocks
 {
-    if (a.size() != b.size())
+    std::vector<Rect> rects;
+    std::vector<double> cx, cy;
+
+    explicit Blocks(std::vector<Rect> list) : rects(std::move(list))
+    {
+        for (const Rect& r : rects) {
+            cx.push_back(double(r.getLeft()) + double(r.getWidth()) * 0.5);
+            cy.push_back(double(r.getTop()) + double(r.getHeight()) * 0.5);
+        }
+    }
+};
+
+// With a cutoff, a distance known to exceed it is given as 1.0 as soon as
+// the costs summed so far pass it (the costs are never negative). For the
+// merging that is the same: such a pair never merges, and neither does any
+// cluster it joins under complete linkage.
+double blocksDistance(const Blocks& a, const Blocks& b, std::vector<char>& paired,
+                      double cutoff = std::numeric_limits<double>::infinity())
+{
+    const size_t n = a.rects.size();
+    if (n != b.rects.size())
         return 0.0;
-    if (a.empty())
+    if (n == 0)
         return std::numeric_limits<double>::quiet_NaN();
-    std::vector<bool> paired(b.size(), false);
+    paired.assign(n, 0);
+    const double limit = cutoff * double(n) * (1.0 + 1e-9);
     double sum = 0.0;
-    for (const Rect& r : a) {
-        size_t best = b.size();
+    for (size_t i = 0; i < n; ++i) {
+        size_t best = n;
         double bestDistance = std::numeric_limits<double>::infinity();
-        for (size_t j = 0; j < b.size(); ++j) {
+        double bestSquare = std::numeric_limits<double>::infinity();
+        for (size_t j = 0; j < n; ++j) {
             if (paired[j])
                 continue;
-            const double d = centreDistance(r, b[j]);
-            if (best == b.size() || d < bestDistance) {
+            const double dx = a.cx[i] - b.cx[j];
+            const double dy = a.cy[i] - b.cy[j];
+            const double square = dx * dx + dy * dy;
+            // A nearer centre has a smaller square; the root is only taken for
+            // those, so that ties of the distance itself keep the first one.
+            if (best == n) {
                 best = j;
-                bestDistance = d;
+                bestSquare = square;
+                bestDistance = std::sqrt(square);
+            } else if (square < bestSquare) {
+                const double d = std::sqrt(square);
+                if (d < bestDistance) {
+                    best = j;
+                    bestSquare = square;
+                    bestDistance = d;
+                }
             }
         }
-        if (best == b.size()) {
-            sum += 1.0;
-            continue;
-        }
-        paired[best] = true;
-        sum += pairCost(r, b[best]);
+        paired[best] = 1;
+        sum += pairCost(a.rects[i], b.rects[best]);
+        if (sum > limit)
+            return 1.0;
     }
-    return sum / double(a.size());
+    return sum / double(n);
+}
+
+} // namespace
+
+double rectListDistance(const std::vector<Rect>& a, const std::vector<Rect>& b)
+{
+    std::vector<char> paired;
+    return blocksDistance(Blocks(a), Blocks(b), paired);
 }
 
 std::vector<Rect> leafRectangles(const BricResult& candidate, int32_t canvasWidth, int32_t canvasHeight)
@@ -92,13 +129,14 @@ std::vector<BricResult> clusterLayouts(const std::vector<BricResult>& candidates
     const auto& canvas = configuration.getCanvas();
     const int32_t w = util::internal::truncateToInt32(canvas.getWidth());
     const int32_t h = util::internal::truncateToInt32(canvas.getHeight());
-    std::vector<std::vector<Rect>> rectangles;
-    rectangles.reserve(candidates.size());
+    std::vector<Blocks> blocks;
+    blocks.reserve(candidates.size());
     for (const auto& c : candidates)
-        rectangles.push_back(leafRectangles(c, w, h));
+        blocks.emplace_back(leafRectangles(c, w, h));
 
+    std::vector<char> paired;
     auto matrix = ClusteringMatrixBuilder().build(
-        candidates.size(), [&](size_t i, size_t j) { return rectListDistance(rectangles[i], rectangles[j]); });
+        candidates.size(), [&](size_t i, size_t j) { return blocksDistance(blocks[i], blocks[j], paired, LAYOUT_CLUSTER_THRESHOLD); });
     const CompleteLinkage linkage;
     HierarchicalAgglomerativeClusterer clusterer(std::move(matrix), linkage);
     clusterer.cluster(LAYOUT_CLUSTER_THRESHOLD);
