@@ -75,10 +75,11 @@ std::vector<LayoutChangedEvent> spacerChanges(const std::vector<std::shared_ptr<
         else
             events.emplace_back(nullptr, current, LayoutAreaType::SPACER, LayoutAreaState::ADDED);
     }
-    for (const auto& [id, old] : before) {
+    for (const auto& entry : before) {
+        const std::string& id = entry.first;
         const bool present = std::any_of(spacers.begin(), spacers.end(), [&](const auto& s) { return s->getId() == id; });
         if (!present)
-            events.emplace_back(old, nullptr, LayoutAreaType::SPACER, LayoutAreaState::DELETED);
+            events.emplace_back(entry.second, nullptr, LayoutAreaType::SPACER, LayoutAreaState::DELETED);
     }
     return events;
 }
