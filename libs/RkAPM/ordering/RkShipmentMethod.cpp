@@ -1,10 +1,7 @@
 #include "RkShipmentMethod.h"
 
-#if __has_include("RkAPMDataBase.h")
 #include "RkAPMDataBase.h"
 #include "RkSingleton.h"
-#define RK_HAVE_DATABASE 1
-#endif
 #include "RkXMLParser.h"
 
 RkShipmentMethod::RkShipmentMethod() : d(new RkShipmentMethodImpl) {}
@@ -75,11 +72,7 @@ QString RkShipmentMethod::valueIntro() const
 
 int RkShipmentMethod::articleId() const
 {
-#ifdef RK_HAVE_DATABASE
     return RkSingleton<RkAPMDataBase>::instance()->idOfShipmentMethodFeeProduct(d->myId);
-#else
-    return 0;
-#endif
 }
 
 QDebug operator<<(QDebug debug, const RkShipmentMethod& method)

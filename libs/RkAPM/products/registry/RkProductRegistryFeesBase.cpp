@@ -1,0 +1,8 @@
+#include "RkProductRegistryFeesBase.h"
+
+#include "RkProductAbstract.h"
+
+RkProductRegistryFeesBase::~RkProductRegistryFeesBase()
+{
+    qDeleteAll(myOwned);
+}
