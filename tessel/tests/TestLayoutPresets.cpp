@@ -2,7 +2,9 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
+#include "layout/composition/autolayout/AutoLayoutDecorator.h"
 #include "layout/composition/autolayout/AutoLayoutSimilarity.h"
+#include "layout/editing/svg/SVGMaskBuilder.h"
 #include "layout/composition/autolayout/LayoutChangeUtil.h"
 #include "layout/composition/autolayout/LayoutPresetFactory.h"
 #include "layout/composition/autolayout/SpacingPreset.h"
@@ -65,6 +67,35 @@ private Q_SLOTS:
         QCOMPARE(s.similarity(*twoPhotos(100), *twoPhotos(100)), 1.0);
         QVERIFY(s.isSimilar(*twoPhotos(100), *twoPhotos(100)));
         QVERIFY(s.similarity(*twoPhotos(100), *twoPhotos(20)) < s.similarity(*twoPhotos(100), *twoPhotos(90)));
+    }
+
+    void decoratorStyles()
+    {
+        auto description = data::LayoutDescription::Builder()
+                               .layoutConfiguration(MeasurementUnit::TENTH_MM, 200.0f, 100.0f, 72.0f,
+                                                    [](data::LayoutConfiguration::Builder&) {})
+                               .build();
+        const AutoLayoutDecorator decorator(description);
+        auto layout = twoPhotos(100);
+        QCOMPARE(tesseltest::failureOf([&] { decorator.apply(*layout, data::LayoutType::Salon()); }),
+                 QString("UnsupportedOperation: Salon is not supported here. Please apply this in the "
+                         "LayoutConfiguration during the layout generation process."));
+        QCOMPARE(tesseltest::failureOf([&] { decorator.apply(*layout, data::LayoutType::Default()); }),
+                 QString("UnsupportedOperation: unknown style: Default"));
+
+        // masks go, everything else stays, also inside nested layouts
+        auto mask = std::make_shared<const svg::SVGMask>(svg::SVGMaskBuilder().setWidth(10).setHeight(10).build());
+        auto masked = std::make_shared<data::ImageArea>("m", "m", std::nullopt, mask, 0, 0, 10, 10, 0, 0.0f, true);
+        auto inner = std::make_shared<data::AutoLayout>("in", std::vector<data::LayoutAreaPtr>{masked}, std::nullopt, 0, 0,
+                                                        50, 50, 0, 0.0f, true);
+        auto outer = std::make_shared<data::AutoLayout>("out", std::vector<data::LayoutAreaPtr>{masked, inner},
+                                                        std::nullopt, 0, 0, 100, 100, 0, 0.0f, true);
+        auto plain = decorator.removeMasks(*outer);
+        auto* first = dynamic_cast<const data::ImageArea*>(plain->elements()[0].get());
+        auto* nested = dynamic_cast<const data::AutoLayout*>(plain->elements()[1].get());
+        QVERIFY(first && !first->mask() && first->equals(*masked));
+        QVERIFY(nested && !dynamic_cast<const data::ImageArea&>(*nested->elements()[0]).mask());
+        QVERIFY(masked->mask()); // the given layout keeps its masks
     }
 
     void changeEvents()
