@@ -7,41 +7,58 @@
 #include "RkDirectoryConfig.h"
 
 namespace {
-// Shipping groups: 1 prints, 2 books (with the page package, slipcase and
-// frame). Fees: one transfer article per group, an express fee for group 2,
-// a payment fee and a shipment-method fee.
+// Shipping groups: 1 prints, 2 books with the page package, the slipcase and
+// the frame with its passe-partout. Fees: one transfer article per group, an
+// express fee for group 2, a payment fee and a shipment-method fee. Article
+// 1005 has no class and is no valid definition.
 const char* const theProducts = R"(<products>
  <articles>
-  <article id="1001" name="Fotobuch A4" editor_name="Fotobuch A4" group="2" order_txt_type="BOOK_A4" price_class="BOOK1">
-   <type arrangement="photobook" cover="" material=""/>
-   <linked_articles><linked_article id="2001"/><linked_article id="2002"/></linked_articles>
+  <article id="1001" name="Fotobuch A4" editor_name="Fotobuch A4" group="2" order_txt_type="BOOK_A4" price_class="BOOK1" pages="24" max_pages="120" page_step="2">
+   <type arrangement="photobook"/>
+   <order_txt_lines head="[BOOK]"><line>TYPE=BOOK_A4</line><line>BORDER=0</line></order_txt_lines>
+   <required_add_ons><required_add_on id="2001" group="pagePackage_addOn"/></required_add_ons>
   </article>
   <article id="1002" name="Abzug 10x15" editor_name="Abzug 10x15" group="1" order_txt_type="PRINT_10x15">
    <type arrangement="trivial"/>
+   <order_txt_lines head="[PRINT]"><line>TYPE=PRINT_10x15</line><line>BORDER=1</line></order_txt_lines>
   </article>
-  <article id="1003" name="Rahmen 30x40" editor_name="Rahmen 30x40" group="2" order_txt_type="FRAME_30x40" price_class="FRM1"/>
+  <article id="1003" name="Rahmen 30x40" editor_name="Rahmen 30x40" group="2" order_txt_type="FRAME_30x40">
+   <type arrangement="gift" cover="wood"/>
+  </article>
+  <article id="1004" name="Schuber A4" editor_name="Schuber A4" group="2" order_txt_type="SLIPCASE_A4">
+   <type arrangement="gift"/>
+   <order_txt_lines head="[GIFT]"><line>TYPE=SLIPCASE</line></order_txt_lines>
+  </article>
+  <article id="1005" name="Ohne Klasse" group="2" order_txt_type="NONE"/>
  </articles>
  <add_ons>
-  <add_on id="2001" name="Zusatzseiten" editor_name="Zusatzseiten" group="2" order_txt_type="PAGES_A4" price_class="PP1"/>
-  <add_on id="2002" name="Schuber" editor_name="Schuber" group="2" order_txt_type="SLIPCASE_A4" price_class="SLC1"/>
-  <add_on id="2003" name="Passepartout" editor_name="Passepartout" group="2" order_txt_type="PAS_30x40" price_class="PAS1"/>
+  <add_on id="2001" name="Zusatzseiten" editor_name="Zusatzseiten" group="2" order_txt_type="PAGES_A4" price_class="PP1">
+   <order_txt_lines head="[PAGES]"><line>TYPE=PAGES_A4</line></order_txt_lines>
+   <linked_articles><linked_article id="1001"/><linked_article id="0"/></linked_articles>
+  </add_on>
+  <add_on id="2003" name="Passepartout" editor_name="Passepartout" group="2" order_txt_type="PAS_30x40" price_class="PAS1">
+   <order_txt_lines head="[FRAME]"><line>TYPE=PAS</line></order_txt_lines>
+   <linked_articles><linked_article id="1003"/></linked_articles>
+  </add_on>
  </add_ons>
  <transfers>
   <transfer id="9001" name="Versand Abzuege" group="1" model_id="1"/>
   <transfer id="9002" name="Versand Buecher" group="2" model_id="1"/>
  </transfers>
  <express_fees><express_fee id="9101" name="Expressversand" group="2" express_id="3"/></express_fees>
- <pay_method_fees><pay_method_fee id="9201" name="Nachnahme" pay_method_id="4"/></pay_method_fees>
- <shipment_method_fees><shipment_method_fee id="9301" name="Paketstation" shipment_method_id="2"/></shipment_method_fees>
+ <pay_method_fees><pay_method_fee id="9201" name="Nachnahme" group="2" pay_method_id="4"/></pay_method_fees>
+ <shipment_method_fees><shipment_method_fee id="9301" name="Paketstation" group="2" shipment_method_id="2"/></shipment_method_fees>
 </products>
 )";
 
+// Online mail order (0_1) throughout; the book also for the shop (0_0).
 const char* const thePrices = R"(<prices>
  <articles>
   <article id="1001">
    <base_prices>
-    <price input_source="0" delivery_type="1" type="b" level="0" quantity="1" price="2999"/>
-    <price input_source="0" delivery_type="0" type="b" level="0" quantity="1" price="2799"/>
+    <price input_source="0" delivery_type="1" type="b" level="1" quantity="1" price="2999"/>
+    <price input_source="0" delivery_type="1" type="b" level="2" quantity="5" price="2799"/>
+    <price input_source="0" delivery_type="0" type="b" level="0" quantity="1" price="2899"/>
    </base_prices>
   </article>
   <article id="1002">
@@ -57,6 +74,9 @@ const char* const thePrices = R"(<prices>
   <article id="1003">
    <base_prices><price input_source="0" delivery_type="1" type="b" level="0" price="4999"/></base_prices>
   </article>
+  <article id="1004">
+   <base_prices><price input_source="0" delivery_type="1" type="b" level="0" price="1495"/></base_prices>
+  </article>
  </articles>
  <add_ons>
   <add_on id="2001">
@@ -65,7 +85,7 @@ const char* const thePrices = R"(<prices>
     <price input_source="0" delivery_type="1" type="I" level="1" quantity="1" price="90"/>
    </base_prices>
   </add_on>
-  <add_on id="2002"><base_prices><price input_source="0" delivery_type="1" type="b" level="0" price="1495"/></base_prices></add_on>
+  <add_on id="2003"><base_prices><price input_source="0" delivery_type="1" type="b" level="0" price="900"/></base_prices></add_on>
  </add_ons>
  <transfers>
   <transfer id="9001" model_id="1">
