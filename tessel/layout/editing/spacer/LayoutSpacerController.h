@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/composition/data/TranslateSpacerResult.h"
 #include "layout/editing/controller/ChangeLists.h"
 #include "layout/editing/controller/LayoutNodeController.h"
 #include "layout/editing/spacer/SpacerDetection.h"
@@ -43,6 +44,17 @@ public:
     std::vector<node::spacer::SpacerPtr> getSpacersOfArea(const std::optional<std::string>& areaId,
                                                           bool includeSurrounding) const;
     void resetMovedFlags();
+
+    // Drag: start on a spacer, steps by a distance, each limited, snapped,
+    // limited again after snapping and applied.
+    void startTranslation(const node::spacer::SpacerPtr& spacer);
+    data::TranslateSpacerResult translateSpacer(float distance);
+    // Limits the working translation by the minimum sizes, the layout bounds
+    // and the fixed aspect ratios of the bordering areas.
+    void adaptTranslation(node::spacer::SpacerInternal& spacer, AdaptedTranslation& translation);
+    void setSnappingRadius(float radius) { myDetection.setSnappingRadii(radius, radius); }
+    static bool isSnapLineInRange(const node::spacer::SpacerInternal& spacer, const data::SnapLine& line, float from,
+                                  float to);
 
 protected:
     LayoutNodeController& myNodeController;
