@@ -145,7 +145,9 @@ private Q_SLOTS:
     void diagonalNeighboursGiveNoSpacer()
     {
         Page page(300, 300, {{"a", 0, 0, 100, 100}, {"b", 110, 100, 100, 100}}, 10, 10);
-        auto [h, v] = detect(page);
+        auto detected = detect(page);
+        auto& h = detected.first;
+        auto& v = detected.second;
         QVERIFY(h.empty() && v.empty());
     }
 
@@ -154,7 +156,9 @@ private Q_SLOTS:
         // The 2x2 grid with gaps 8 across and 12 down: a full crossing separates the pieces.
         Page page(208, 212, {{"a", 0, 0, 100, 100}, {"b", 108, 0, 100, 100}, {"c", 0, 112, 100, 100}, {"d", 108, 112, 100, 100}},
                   8, 12);
-        auto [h, v] = detect(page);
+        auto detected = detect(page);
+        auto& h = detected.first;
+        auto& v = detected.second;
         QCOMPARE(all(h), (QStringList{"h_spacer_0 a:BOTTOM,c:TOP", "h_spacer_1 b:BOTTOM,d:TOP"}));
         QCOMPARE(all(v), (QStringList{"v_spacer_0 a:RIGHT,b:LEFT", "v_spacer_1 c:RIGHT,d:LEFT"}));
         QCOMPARE(h[0]->thickness(), 12.0f);
@@ -168,13 +172,17 @@ private Q_SLOTS:
     {
         // A full-width photo above two: the vertical bar below ends at the horizontal one, whose pieces merge.
         Page page(208, 212, {{"top", 0, 0, 208, 100}, {"c", 0, 112, 100, 100}, {"d", 108, 112, 100, 100}}, 8, 12);
-        auto [h, v] = detect(page);
+        auto detected = detect(page);
+        auto& h = detected.first;
+        auto& v = detected.second;
         QCOMPARE(all(h), QStringList{"h_spacer_0 top:BOTTOM,c:TOP,d:TOP"});
         QCOMPARE(frame(h[0]->getInnerFrame()), QString("0 100 208 12"));
         QCOMPARE(all(v), QStringList{"v_spacer_0 c:RIGHT,d:LEFT"});
         // One tall photo facing two across one gap: one spacer with three sides.
         Page tall(208, 212, {{"a", 0, 0, 100, 212}, {"b", 108, 0, 100, 100}, {"d", 108, 112, 100, 100}}, 8, 12);
-        auto [h2, v2] = detect(tall);
+        auto detectedTall = detect(tall);
+        auto& h2 = detectedTall.first;
+        auto& v2 = detectedTall.second;
         QCOMPARE(all(v2), QStringList{"v_spacer_0 a:RIGHT,b:LEFT,d:LEFT"});
         QCOMPARE(all(h2), QStringList{"h_spacer_0 b:BOTTOM,d:TOP"});
     }
@@ -232,7 +240,9 @@ private Q_SLOTS:
     {
         Page page(208, 212, {{"a", 0, 0, 100, 100}, {"b", 108, 0, 100, 100}, {"c", 0, 112, 100, 100}, {"d", 108, 112, 100, 100}},
                   8, 12);
-        auto [h, v] = detect(page);
+        auto detected = detect(page);
+        auto& h = detected.first;
+        auto& v = detected.second;
         std::vector<SpacerPtr> everything = h;
         everything.insert(everything.end(), v.begin(), v.end());
         const auto byEdge = SpacerDetection::spacersByEdge(everything);

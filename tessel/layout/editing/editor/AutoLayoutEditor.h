@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layout/composition/data/AutoLayout.h"
+#include "layout/composition/data/LayoutChangeListener.h"
+#include "layout/composition/data/Placeholder.h"
+#include "layout/editing/spacer/SingleLayoutSpacerController.h"
+
+namespace tessel::layout::composition {
+
+// Edits one generated page: its spacers and snap lines, the drag of one
+// spacer at a time, the limits that apply while dragging, and the edited
+// layout read back.
+class TESSEL_EXPORT AutoLayoutEditor
+{
+public:
+    AutoLayoutEditor(data::AutoLayoutPtr layout, data::LayoutDescription description);
+    AutoLayoutEditor(data::AutoLayoutPtr layout, const data::LayoutConfiguration& configuration,
+                     data::LayoutItemsPtr items);
+    // The configuration is found from the layout's geometry.
+    static std::unique_ptr<AutoLayoutEditor> createWithItems(data::AutoLayoutPtr layout, geometry::MeasurementUnit unit,
+                                                             data::LayoutItemsPtr items, float dpi);
+    static std::unique_ptr<AutoLayoutEditor> create(data::AutoLayoutPtr layout, geometry::MeasurementUnit unit,
+                                                    float dpi);
+
+    std::vector<data::Spacer> getSpacers(bool includeSurrounding);
+    std::vector<data::Spacer> updateSpacers(bool includeSurrounding);
+    std::optional<data::Spacer> getSpacerOfLayoutArea(const std::string& areaId, data::EdgePosition position) const;
+    std::vector<data::Spacer> getSpacersOfLayoutArea(const std::string& areaId, bool includeSurrounding) const;
+    std::vector<data::SnapLine> getSnapLines(data::Axis axis) const;
+    void startTranslateSpacer(const std::string& id);
+    data::TranslateSpacerResult translateSpacer(float offset);
+    std::vector<data::LayoutChangedEvent> endTranslateSpacer();
+
+    void setSnappingRadius(float radius);
+    void setMinimumAreaWidth(float width);
+    void setMinimumAreaHeight(float height);
+    void setMaximumSpacerSize(float size);
+
+    data::AutoLayoutPtr getModfiedLayout() const;
+    const data::LayoutConfiguration& getLayoutConfiguration() const;
+    const data::LayoutDescription& getLayoutDescription() const;
+    std::vector<data::Placeholder> getPlaceholders() const;
+    // An unknown id fails with InvalidArgument.
+    bool isAreaSupported(const std::string& areaId) const;
+
+    void setLayoutChangeListener(std::shared_ptr<data::LayoutChangeListener> listener);
+    void removeLayoutChangeListener();
+
+    const data::AutoLayoutPtr& getAutoLayout() const { return myAutoLayout; }
+    bool isIncludeSurroundingSpacers() const { return myIncludeSurroundingSpacers; }
+
+private:
+    data::AutoLayoutPtr myAutoLayout;
+    std::unique_ptr<internal::LayoutNodeController> myNodeController;
+    std::unique_ptr<internal::LayoutSnappingController> mySnappingController;
+    std::unique_ptr<internal::SingleLayoutSpacerController> mySpacerController;
+    std::shared_ptr<data::LayoutChangeListener> myLayoutChangeListener;
+    bool myIncludeSurroundingSpacers = true;
+};
+
+} // namespace tessel::layout::composition
