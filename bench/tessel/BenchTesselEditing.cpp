@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/composition/node/LayoutNode.h"
+#include "layout/editing/editor/AutoLayoutEditor.h"
 #include "layout/editing/graph/LayoutGraph.h"
 #include "layout/editing/svg/SVGMask.h"
 #include "layout/editing/svg/SVGPathBuilder.h"
@@ -71,5 +73,27 @@ void BM_ReadMaskDocument(benchmark::State& state)
         benchmark::DoNotOptimize(svg::SVGMask::fromString(std::string_view(document))->getSvgElements().size());
 }
 BENCHMARK(BM_ReadMaskDocument)->Unit(benchmark::kMillisecond);
+
+// The host builds a fresh editor for every drag: construction plus 50 steps
+// of a bar on a page of 12 photos (4 x 3 with gaps of 8 and 12).
+void BM_EditorConstructionAndFiftyDragSteps(benchmark::State& state)
+{
+    auto root = std::make_shared<node::LayoutNode>("page", node::NodeType::LAYOUT, 2000, 1400, 0, 0, 0, 0.0f,
+                                                   std::nullopt, true);
+    for (int i = 0; i < 12; ++i)
+        root->insert(std::make_shared<node::LayoutNode>("p" + std::to_string(i), node::NodeType::IMAGE, 480, 440,
+                                                        20 + (i % 4) * 488.0f, 20 + (i / 4) * 452.0f, 0, 0.0f,
+                                                        std::nullopt, true));
+    const auto layout = AutoLayoutMapper().toAutoLayout(*root);
+    for (auto _ : state) {
+        auto editor = AutoLayoutEditor::create(layout, tessel::geometry::MeasurementUnit::TENTH_MM, 72);
+        editor->setMinimumAreaWidth(100);
+        editor->setMinimumAreaHeight(100);
+        editor->startTranslateSpacer("v_spacer_0");
+        for (int step = 0; step < 50; ++step)
+            benchmark::DoNotOptimize(editor->translateSpacer(step % 10 < 5 ? 3.0f : -3.0f).getChanges().size());
+    }
+}
+BENCHMARK(BM_EditorConstructionAndFiftyDragSteps)->Unit(benchmark::kMillisecond);
 
 } // namespace

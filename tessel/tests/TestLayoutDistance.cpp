@@ -4,6 +4,7 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
+#include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/editing/distance/LayoutDistance.h"
 
 using tessel::geometry::Rect;
@@ -55,6 +56,9 @@ private Q_SLOTS:
         auto three = layout(300, 100, {{"a", 0, 0, 100, 100}, {"b", 100, 0, 100, 100}, {"c", 200, 0, 100, 100}});
         // Layouts with different area counts are as different as can be.
         QCOMPARE(distance.calculate(*two, *three, DistanceMeasurement::PLACEHOLDER), 1.0);
+        const tessel::layout::composition::AutoLayoutMapper mapper;
+        QCOMPARE(distance.calculate(*mapper.toAutoLayout(*two), *mapper.toAutoLayout(*three), DistanceMeasurement::PLACEHOLDER),
+                 1.0);
         QCOMPARE(distance.placeholderDistance({Rect(0, 0, 1, 1)}, {}), 1.0);
         QCOMPARE(failureOf([&] { distance.calculate(*two, *three, DistanceMeasurement::IMAGE); }),
                  QString("InvalidArgument: Failed requirement."));

@@ -9,6 +9,7 @@
 #include "base/InvalidArgument.h"
 #include "base/NullReference.h"
 #include "geometry/RectFunctions.h"
+#include "layout/composition/node/AutoLayoutMapper.h"
 #include "util/Truncate.h"
 
 namespace tessel::layout::composition::internal::distance {
@@ -72,6 +73,13 @@ bool LayoutDistance::isWithinTolerance(float value, float target, float toleranc
 geometry::Size LayoutDistance::toSize(const Rect& rect)
 {
     return geometry::Size(rect.getWidth(), rect.getHeight());
+}
+
+double LayoutDistance::calculate(const data::AutoLayout& layoutA, const data::AutoLayout& layoutB,
+                                 DistanceMeasurement measurement) const
+{
+    const composition::AutoLayoutMapper mapper;
+    return calculate(*mapper.toLayoutNode(layoutA), *mapper.toLayoutNode(layoutB), measurement);
 }
 
 double LayoutDistance::calculate(const LayoutNode& a, const LayoutNode& b, DistanceMeasurement measurement) const

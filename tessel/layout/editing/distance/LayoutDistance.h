@@ -4,6 +4,7 @@
 
 #include "geometry/Rect.h"
 #include "geometry/Size.h"
+#include "layout/composition/data/AutoLayout.h"
 #include "layout/composition/node/LayoutNode.h"
 #include "layout/editing/distance/DistanceMeasurement.h"
 
@@ -19,6 +20,9 @@ public:
 
     static const LayoutDistance& instance();
 
+    // Over the node trees of the two layouts.
+    double calculate(const data::AutoLayout& layoutA, const data::AutoLayout& layoutB,
+                     DistanceMeasurement measurement) const;
     // Over the two layouts' node trees; the areas are the roots' direct children.
     // IMAGE fails when the area counts differ or an id of a lacks in b.
     double calculate(const composition::node::LayoutNode& a, const composition::node::LayoutNode& b,

@@ -248,9 +248,11 @@ data::TranslateSpacerResult LayoutSpacerController::translateSpacer(float distan
     AreaSnapshot changes;
     const ResizePropagation propagation(*this);
     ResizePropagation::translate(spacer, t);
-    for (const auto& [id, area] : propagation.resizeAdjacentNodes(spacer, t))
+    for (const auto& prior : propagation.resizeAdjacentNodes(spacer, t)) {
+        const std::string& id = prior.first;
         if (std::none_of(changes.begin(), changes.end(), [&](const auto& e) { return e.first == id; }))
-            changes.emplace_back(id, area);
+            changes.emplace_back(id, prior.second);
+    }
     spacer.setMovedInTranslation(true);
     const std::vector<node::edges::EdgeOfLayoutNode> sides = spacer.getEdges();
     for (const auto& side : sides)
