@@ -2,6 +2,7 @@
 
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
+#include "layout/composition/autolayout/AutoLayoutCreator.h"
 #include "layout/composition/autolayout/AutoLayoutDecorator.h"
 #include "layout/composition/autolayout/AutoLayoutSimilarity.h"
 #include "layout/editing/svg/SVGMaskBuilder.h"
@@ -96,6 +97,30 @@ private Q_SLOTS:
         QVERIFY(first && !first->mask() && first->equals(*masked));
         QVERIFY(nested && !dynamic_cast<const data::ImageArea&>(*nested->elements()[0]).mask());
         QVERIFY(masked->mask()); // the given layout keeps its masks
+
+        // rounded corners reach the pictures of nested layouts too
+        auto rounded = decorator.applyRoundCorners(*outer, 5, 5, 5, 5);
+        auto* roundedNested = dynamic_cast<const data::AutoLayout*>(rounded->elements()[1].get());
+        QVERIFY(dynamic_cast<const data::ImageArea&>(*roundedNested->elements()[0]).mask());
+    }
+
+    void styledPages()
+    {
+        auto describe = [](const data::LayoutType& type) {
+            return data::LayoutDescription::Builder()
+                .layoutConfiguration(MeasurementUnit::TENTH_MM, 2000.0f, 1500.0f, 72.0f,
+                                     [&](data::LayoutConfiguration::Builder& b) { b.setSpacing(20).setLayoutType(type); })
+                .layoutItems([](data::LayoutItems::Builder& b) {
+                    b.addImage("a", "m1", 4000, 3000).addImage("b", "m2", 3000, 4000).addImage("c", "m3", 3000, 3000);
+                })
+                .build();
+        };
+        auto round = AutoLayoutCreator().createAutoLayout(describe(data::LayoutType::RoundCorners(10, 10, 10, 10)));
+        for (const auto& a : round->elements())
+            QVERIFY(dynamic_cast<const data::ImageArea&>(*a).mask());
+        auto plain = AutoLayoutCreator().createAutoLayout(describe(data::LayoutType::Default()));
+        for (const auto& a : plain->elements())
+            QVERIFY(!dynamic_cast<const data::ImageArea&>(*a).mask());
     }
 
     void changeEvents()

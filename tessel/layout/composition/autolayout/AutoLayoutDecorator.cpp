@@ -14,7 +14,7 @@ data::AutoLayoutPtr AutoLayoutDecorator::styled(const data::AutoLayout& layout, 
     auto root = mapper.toLayoutNode(layout);
     const data::LayoutDescription styledDescription =
         myDescription.modifyConfiguration([&](data::LayoutConfiguration::Builder& b) { b.setLayoutType(type); });
-    TreeDecoration::decorate(*root, styledDescription);
+    TreeDecoration::decorate(root, styledDescription);
     return mapper.toAutoLayout(*root);
 }
 

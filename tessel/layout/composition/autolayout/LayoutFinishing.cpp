@@ -23,7 +23,7 @@ data::AutoLayoutPtr LayoutFinishing::finishLayout(const bric::BricResult& result
     node::LayoutNodePtr root = mapper.map(description.getConfiguration(), result);
     TreeDecoration::placeTexts(*root, description);
     modifier::applyModifiers(*root, description);
-    TreeDecoration::decorate(*root, description);
+    TreeDecoration::decorate(root, description);
     return AutoLayoutMapper().toAutoLayout(*root);
 }
 
@@ -38,7 +38,7 @@ std::vector<data::AutoLayoutPtr> LayoutFinishing::finishLayouts(const std::vecto
     for (const auto& root : roots) {
         TreeDecoration::placeTexts(*root, description);
         modifier::applyModifiers(*root, description);
-        TreeDecoration::decorate(*root, description);
+        TreeDecoration::decorate(root, description);
     }
     const AutoLayoutMapper areas;
     std::vector<data::AutoLayoutPtr> out;

@@ -5,6 +5,7 @@
 #include "layout/composition/data/HeadlineItem.h"
 #include "layout/composition/data/ImageCaptionItem.h"
 #include "layout/composition/data/TextItem.h"
+#include "layout/editing/decoration/LayoutDecorator.h"
 
 namespace tessel::layout::composition {
 
@@ -19,18 +20,27 @@ void TreeDecoration::placeTexts(node::LayoutNode&, const data::LayoutDescription
                                                    " into an automatic layout is not available yet.");
 }
 
-void TreeDecoration::decorate(node::LayoutNode&, const data::LayoutDescription& description)
+void TreeDecoration::decorate(const node::LayoutNodePtr& root, const data::LayoutDescription& description)
 {
     const LayoutType& type = description.getConfiguration().getLayoutType();
+    const node::LayoutDecorator decorator;
     switch (type.getKind()) {
     case LayoutType::Kind::Default:
     case LayoutType::Kind::Salon:
     case LayoutType::Kind::Elegant:
         return;
     case LayoutType::Kind::CrookedDelight:
+        decorator.applyCrookedDelight(root, description, type.getAngle());
+        return;
     case LayoutType::Kind::RoundCorners:
+        decorator.applyRoundCorners(*root, type.getRadiusTopLeft(), type.getRadiusTopRight(),
+                                    type.getRadiusBottomRight(), type.getRadiusBottomLeft());
+        return;
     case LayoutType::Kind::RoundCornersWithInnerBorder:
-        throw tessel::internal::NotImplemented(type.toString() + " is not available yet.");
+        decorator.applyRoundCornersWithInnerBorder(*root, type.getRadiusTopLeft(), type.getRadiusTopRight(),
+                                                   type.getRadiusBottomRight(), type.getRadiusBottomLeft(),
+                                                   type.getPadding(), type.getInnerBorderThickness());
+        return;
     }
     throw tessel::internal::InvalidState("Unknown layout type " + type.toString());
 }

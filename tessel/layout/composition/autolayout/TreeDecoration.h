@@ -13,7 +13,7 @@ public:
     static void placeTexts(node::LayoutNode& root, const data::LayoutDescription& description);
     // The finishing of the layout type: crooked placement or masks of the
     // pictures; the default, salon and elegant types change nothing here.
-    static void decorate(node::LayoutNode& root, const data::LayoutDescription& description);
+    static void decorate(const node::LayoutNodePtr& root, const data::LayoutDescription& description);
 };
 
 } // namespace tessel::layout::composition
