@@ -267,6 +267,15 @@ private Q_SLOTS:
         QVERIFY(areEqual(data::LayoutItemId("a"), data::LayoutItemId("a")));
         auto area = makeImageArea("i", "m", 3, std::nullopt, 1, 2, 3, 4, 0);
         QVERIFY(area->constraintsComplied() && !area->mask());
+        // the editor entries: a drag that was never started leaves its failure for the host
+        auto editor = createAutoLayoutEditorSafety(layout, tessel::geometry::MeasurementUnit::TENTH_MM, 72.0f);
+        QVERIFY(editor && !checkForException());
+        auto spacers = getSpacersSafety(*editor, true);
+        QVERIFY(spacers && !spacers->empty());
+        QVERIFY(getSnapLinesSafety(*editor, data::Axis::VERTICAL).has_value());
+        QVERIFY(!translateSpacerSafety(*editor, 5.0f));
+        QVERIFY(q(lastError().value_or("")).endsWith("Please initialize the translation"));
+        QVERIFY(!getSpacerOfLayoutAreaSafety(*editor, "no such area", data::EdgePosition::LEFT));
         QVERIFY(makeAutoLayout("p", {area}, 0, true, 0, 0, 10, 10, 0)->equals(
             data::AutoLayout("p", {area}, std::nullopt, 0, 0, 10, 10, 0, 0.0f, true)));
     }

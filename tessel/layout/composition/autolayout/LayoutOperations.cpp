@@ -41,6 +41,43 @@ data::ProductLayoutPtr createProductLayoutSafety(const ProductLayoutCreator& cre
     return capture([&] { return creator.createProductLayout(description); });
 }
 
+std::shared_ptr<AutoLayoutEditor> createAutoLayoutEditorSafety(const data::AutoLayoutPtr& layout,
+                                                               geometry::MeasurementUnit measurementUnit, float dpi)
+{
+    return capture([&] { return std::shared_ptr<AutoLayoutEditor>(AutoLayoutEditor::create(layout, measurementUnit, dpi)); });
+}
+
+std::shared_ptr<AutoLayoutEditor> createAutoLayoutEditorWithItemsSafety(const data::AutoLayoutPtr& layout,
+                                                                        geometry::MeasurementUnit measurementUnit,
+                                                                        const data::LayoutItemsPtr& items, float dpi)
+{
+    return capture([&] {
+        return std::shared_ptr<AutoLayoutEditor>(AutoLayoutEditor::createWithItems(layout, measurementUnit, items, dpi));
+    });
+}
+
+std::optional<std::vector<data::SnapLine>> getSnapLinesSafety(const AutoLayoutEditor& editor, data::Axis axis)
+{
+    return capture([&] { return editor.getSnapLines(axis); });
+}
+
+std::optional<data::Spacer> getSpacerOfLayoutAreaSafety(const AutoLayoutEditor& editor, const std::string& areaId,
+                                                        data::EdgePosition edge)
+{
+    auto found = capture([&] { return editor.getSpacerOfLayoutArea(areaId, edge); });
+    return found ? *found : std::nullopt;
+}
+
+std::optional<std::vector<data::Spacer>> getSpacersSafety(AutoLayoutEditor& editor, bool includeSurrounding)
+{
+    return capture([&] { return editor.getSpacers(includeSurrounding); });
+}
+
+std::optional<data::TranslateSpacerResult> translateSpacerSafety(AutoLayoutEditor& editor, float distance)
+{
+    return capture([&] { return editor.translateSpacer(distance); });
+}
+
 data::AutoBookLayout autoBookLayout(int32_t countOfPages, const data::LayoutConfiguration& configuration,
                                     const curation::CuratedMediaItemList& curatedItems,
                                     const AutoBookLayoutBuilder::Priorities& priorities)

@@ -11,6 +11,7 @@
 #include "layout/composition/autolayout/ProductLayoutCreator.h"
 #include "layout/composition/data/ImageArea.h"
 #include "layout/composition/data/LayoutItemId.h"
+#include "layout/editing/editor/AutoLayoutEditor.h"
 
 // The layout operations the host calls through the exported function table.
 // The capturing ones never let an error through: the result is absent and
@@ -25,6 +26,24 @@ createAutoLayoutVariantsSafety(const AutoLayoutCreator& creator, int32_t maxVari
                                const data::LayoutDescription& description);
 TESSEL_EXPORT data::ProductLayoutPtr createProductLayoutSafety(const ProductLayoutCreator& creator,
                                                                const data::ProductLayoutDescription& description);
+
+// The editor of a finished layout; its configuration is found from the layout.
+TESSEL_EXPORT std::shared_ptr<AutoLayoutEditor> createAutoLayoutEditorSafety(const data::AutoLayoutPtr& layout,
+                                                                             geometry::MeasurementUnit measurementUnit,
+                                                                             float dpi);
+TESSEL_EXPORT std::shared_ptr<AutoLayoutEditor>
+createAutoLayoutEditorWithItemsSafety(const data::AutoLayoutPtr& layout, geometry::MeasurementUnit measurementUnit,
+                                      const data::LayoutItemsPtr& items, float dpi);
+TESSEL_EXPORT std::optional<std::vector<data::SnapLine>> getSnapLinesSafety(const AutoLayoutEditor& editor,
+                                                                            data::Axis axis);
+// Absent without a spacer on that edge too; then no failure is stored.
+TESSEL_EXPORT std::optional<data::Spacer> getSpacerOfLayoutAreaSafety(const AutoLayoutEditor& editor,
+                                                                      const std::string& areaId,
+                                                                      data::EdgePosition edge);
+TESSEL_EXPORT std::optional<std::vector<data::Spacer>> getSpacersSafety(AutoLayoutEditor& editor,
+                                                                        bool includeSurrounding);
+TESSEL_EXPORT std::optional<data::TranslateSpacerResult> translateSpacerSafety(AutoLayoutEditor& editor,
+                                                                               float distance);
 
 // Block entries: errors leave through the call.
 TESSEL_EXPORT data::AutoBookLayout autoBookLayout(int32_t countOfPages, const data::LayoutConfiguration& configuration,
