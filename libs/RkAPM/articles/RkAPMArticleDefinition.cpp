@@ -63,6 +63,7 @@ RkPageBinding RkAPMArticleDefinition::pageBinding() const { return d->myPageBind
 RkPaperType RkAPMArticleDefinition::paperType() const { return d->myPaperType; }
 RkBarcodeDefinitionList RkAPMArticleDefinition::barcodeDefinitions() const { return d->myBarcodes; }
 RkPriceClass RkAPMArticleDefinition::priceClass() const { return d->myPriceClass; }
+RkAPMArticleConditions RkAPMArticleDefinition::furtherConditions() const { return d->myFurtherConditions; }
 int RkAPMArticleDefinition::printDPI() const { return d->myPrintQuality.printDPI(); }
 int RkAPMArticleDefinition::minimumFontSizePT() const { return d->myPrintQuality.minimumFontSizePT(); }
 QSize RkAPMArticleDefinition::printSizeInMM() const { return d->myPageSize.pageSizeInMM(); }

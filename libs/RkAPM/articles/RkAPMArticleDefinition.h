@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include "RkAPMArticleConditions.h"
 #include "RkAPMExport.h"
 #include "RkArticleClass.h"
 #include "RkArticleId.h"
@@ -63,6 +64,7 @@ public:
     RkPaperType paperType() const;
     RkBarcodeDefinitionList barcodeDefinitions() const;
     RkPriceClass priceClass() const;
+    RkAPMArticleConditions furtherConditions() const;
 
     int printDPI() const;
     int minimumFontSizePT() const;

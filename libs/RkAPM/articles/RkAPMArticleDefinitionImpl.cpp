@@ -46,6 +46,7 @@ RkAPMArticleDefinitionImpl::RkAPMArticleDefinitionImpl(const QDomElement& articl
     }
     myRequiredAddOns = RkRequiredAddOns(article);
     myPrintQuality = RkPrintQuality::createFromDravo(article);
+    myFurtherConditions = RkAPMArticleConditions::createFromDravo(article);
     myPriceClass = RkPriceClass(textAttribute(article, QStringLiteral("price_class")));
 
     const QDomElement composition = article.firstChildElement(QStringLiteral("composition"));
@@ -217,7 +218,8 @@ bool RkAPMArticleDefinitionImpl::sameContent(const RkAPMArticleDefinitionImpl& o
         && myPageSize == other.myPageSize && myCoverSize == other.myCoverSize
         && mySpineConfig == other.mySpineConfig && myArrangement == other.myArrangement
         && myCoverType == other.myCoverType && myPageBinding == other.myPageBinding
-        && myPaperType == other.myPaperType && myBarcodes == other.myBarcodes;
+        && myPaperType == other.myPaperType && myBarcodes == other.myBarcodes
+        && myFurtherConditions == other.myFurtherConditions;
 }
 
 void RkAPMArticleDefinitionImpl::takeContent(const RkAPMArticleDefinitionImpl& other)
@@ -244,6 +246,7 @@ void RkAPMArticleDefinitionImpl::takeContent(const RkAPMArticleDefinitionImpl& o
     myPageBinding = other.myPageBinding;
     myPaperType = other.myPaperType;
     myBarcodes = other.myBarcodes;
+    myFurtherConditions = other.myFurtherConditions;
     myArticleId = id;
     myArticleClass = articleClass;
     myPriceClass = priceClass;

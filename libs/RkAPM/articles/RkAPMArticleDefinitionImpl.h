@@ -4,6 +4,7 @@
 #include <QSharedData>
 #include <QString>
 
+#include "RkAPMArticleConditions.h"
 #include "RkAPMOrderTxtContent.h"
 #include "RkArticleClass.h"
 #include "RkArticleId.h"
@@ -58,5 +59,6 @@ public:
     RkPageBinding myPageBinding;
     RkPaperType myPaperType;
     RkBarcodeDefinitionList myBarcodes;
+    RkAPMArticleConditions myFurtherConditions;
     RkPriceClass myPriceClass;
 };

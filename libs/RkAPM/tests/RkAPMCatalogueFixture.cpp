@@ -24,6 +24,10 @@ const char* const theProducts = R"(<products>
   </article>
   <article id="1003" name="Rahmen 30x40" editor_name="Rahmen 30x40" group="2" order_txt_type="FRAME_30x40">
    <type arrangement="gift" cover="wood"/>
+   <further_conditions>
+    <further_condition condition="passepartoutRequiredForGlass"/>
+    <further_condition condition=" WALLHOLDERANDFRAMENOTALLOWED , unknown"/>
+   </further_conditions>
   </article>
   <article id="1004" name="Schuber A4" editor_name="Schuber A4" group="2" order_txt_type="SLIPCASE_A4">
    <type arrangement="gift"/>

@@ -93,6 +93,15 @@ private Q_SLOTS:
         QCOMPARE(book.toOrderTxt(), QStringList({"[BOOK]", "TYPE=BOOK_A4", "BORDER=0", "DESCRIPTION=Fotobuch A4"}));
         QVERIFY(!book.canHaveBorderColor());
         QVERIFY(objects->articleDefinition(RkArticleId(1002)).canHaveBorderColor());
+        const RkAPMArticleConditions frame = objects->articleDefinition(RkArticleId(1003)).furtherConditions();
+        QVERIFY(frame.glassRequiresPassepartout());
+        QVERIFY(frame.wallholderAndFrameNotAllowed());
+        QVERIFY(!frame.designRequired());
+        QCOMPARE(int(frame.value()), 1 | 128);
+        QVERIFY(book.furtherConditions().isNull());
+        QCOMPARE(qint64(frame.articleClasses(RkAPMArticleConditions(ArticleConditions_memorabiliaPocketAndSlipcaseNotAllowed)).value()),
+                 qint64(0x20000004000LL));
+        QCOMPARE(qint64(frame.articleClasses(frame).value()), qint64(0));
         QVERIFY(objects->priceInfo(RkArticleId(4711)) == RkAPMArticlePriceInfo());
         QVERIFY(objects->deliveryTimes(RkArticleId(4711)).isEmpty());
     }
