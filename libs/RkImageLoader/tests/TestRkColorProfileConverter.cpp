@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <lcms2.h>
@@ -180,6 +181,27 @@ private Q_SLOTS:
         QCOMPARE(converted, true);
         QCOMPARE(converter()->cachedTableCount(), 0);
         QVERIFY(result != image);
+    }
+
+    void noTableMeansNotConverted()
+    {
+        // Without memory for a table nothing is converted: the caller must
+        // hear so instead of taking the old colours for converted ones.
+        const QByteArray profile = rgbProfile(2.2);
+        const QImage image = sample();
+        converter()->convert(image, rgbProfile(1.8), false, nullptr);
+        QCOMPARE(converter()->cachedTableCount(), 1);
+        RkColorProfileConverterLookupTable::refuseAllocations(true);
+        bool converted = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no memory for the colour table")));
+        const QImage result = converter()->convert(image, profile, false, &converted);
+        RkColorProfileConverterLookupTable::refuseAllocations(false);
+        QVERIFY(!converted);
+        QCOMPARE(result, image);
+        // The other tables were let go in the attempt to make room.
+        QCOMPARE(converter()->cachedTableCount(), 0);
+        converter()->convert(image, profile, false, &converted);
+        QVERIFY(converted);
     }
 
     void formats_data()

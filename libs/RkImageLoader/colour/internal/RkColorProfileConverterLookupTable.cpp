@@ -1,13 +1,25 @@
 #include "RkColorProfileConverterLookupTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
 
 #include "RkColorProfileConverterCmm.h"
 
+namespace {
+std::atomic<bool> theAllocationsRefused{false};
+}
+
+void RkColorProfileConverterLookupTable::refuseAllocations(bool refuse)
+{
+    theAllocationsRefused.store(refuse);
+}
+
 RkColorProfileConverterLookupTable::RkColorProfileConverterLookupTable(const RkColorProfileConverterCmm*)
 {
+    if (theAllocationsRefused.load())
+        return;
     quint32* entries = new (std::nothrow) quint32[ENTRIES];
     if (!entries)
         return;

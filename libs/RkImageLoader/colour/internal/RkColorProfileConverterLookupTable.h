@@ -27,6 +27,10 @@ public:
     // In: r, g, b in 0..1; out: c, m, y, k in 0..1.
     void rgbToCmyk(float* values) const;
 
+    // Makes every later allocation fail, as on a machine short of memory
+    // (tests use it to see the converter refuse).
+    static void refuseAllocations(bool refuse);
+
     // How many entries were computed by the module since this table was made
     // (for tests and benchmarks of the cache).
     qint64 conversionsRun() const { return myCounter ? *myCounter : 0; }
