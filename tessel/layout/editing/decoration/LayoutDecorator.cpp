@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/InvalidArgument.h"
+#include "layout/composition/data/HeadlineItem.h"
+#include "layout/composition/data/ImageCaptionItem.h"
 #include "layout/editing/decoration/LayoutNodeDecorator.h"
+#include "layout/editing/text/HeadlinePositioner.h"
+#include "layout/editing/text/ImageCaptionPositioner.h"
 #include "layout/editing/spacer/SingleLayoutSpacerController.h"
 
 namespace tessel::layout::composition::node {
@@ -91,6 +96,48 @@ void LayoutDecorator::applyCrookedDelight(const LayoutNodePtr& root, const data:
             decorator.skew(*child, it->second.top, it->second.right, it->second.bottom, it->second.left);
     }
     root->setColor(data::Color(255, 255, 255, 1.0));
+}
+
+void LayoutDecorator::placeTextItems(const LayoutNodePtr& root, const data::LayoutDescription& description) const
+{
+    const geometry::Rect r = internal::LayoutNodeController::contentRect(description.getConfiguration());
+    const auto& items = *description.getItems();
+    for (const auto& item : items.getItems()) {
+        const auto constraints = items.constraintsOf(item->getId());
+        if (data::isCompositionItem(item.get(), r, constraints.get()))
+            continue;
+        if (const auto* caption = dynamic_cast<const item::ImageCaptionItem*>(item.get())) {
+            LayoutNode* image = root->findById(caption->getReferenceId().getValue());
+            if (!image)
+                throw tessel::internal::InvalidArgument("Reference image for image caption wth id " +
+                                                        caption->getId().toString() + " not found.");
+            const std::string id = caption->getId().getValue();
+            auto group = std::make_shared<LayoutNode>(id + "_group", NodeType::GROUP, image->getWidth(),
+                                                      image->getHeight(), image->getX(), image->getY(), 0, 0.0f,
+                                                      std::nullopt, true);
+            auto captionNode = std::make_shared<LayoutNode>(id, NodeType::IMAGE_CAPTION, image->getWidth(),
+                                                            image->getHeight(), image->getX(), image->getY(), 0, 0.0f,
+                                                            std::nullopt, true);
+            LayoutNodePtr imagePtr;
+            if (LayoutNode* parent = image->getParent()) {
+                for (const auto& child : parent->getChildren())
+                    if (child.get() == image)
+                        imagePtr = child;
+                parent->remove(*image);
+                parent->insert(group);
+            }
+            group->insert(imagePtr);
+            group->insert(captionNode);
+            internal::node::text::ImageCaptionPositioner().placeCaption(*imagePtr, *captionNode, caption->getPosition(),
+                                                                        caption->getHeight(), 0.0f);
+        } else if (const auto* headline = dynamic_cast<const item::HeadlineItem*>(item.get())) {
+            internal::LayoutNodeController controller(root, description);
+            internal::node::text::HeadlinePositioner().placeHeadline(headline->getId().getValue(),
+                                                                     headline->getPosition(), controller,
+                                                                     headline->getHeight());
+        }
+        // Anything else is a placeholder fixed outside the content: nothing to place.
+    }
 }
 
 } // namespace tessel::layout::composition::node

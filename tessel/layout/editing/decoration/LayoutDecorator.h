@@ -20,6 +20,10 @@ public:
     // Tilts the edges along the simple gaps by the angle, the direction drawn
     // from the configuration's seed, and makes the page white.
     void applyCrookedDelight(const LayoutNodePtr& root, const data::LayoutDescription& description, float angle) const;
+    // Places the headlines and image captions of the description, which the
+    // composition leaves out. Placeholder items fixed outside the content
+    // rectangle have no place on the page and are left out as well.
+    void placeTextItems(const LayoutNodePtr& root, const data::LayoutDescription& description) const;
 
 private:
     svg::SVGMaskEngine myMaskEngine;
