@@ -4,11 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "RkOrderingDetails.h"
+
 
 RkCurrencyConfig::RkCurrencyConfig() : RkXMLConfig(RkResourceFile(RESOURCE_FILE_CURRENCIES), true)
 {
-    readTable(documentElement(), QStringLiteral("EUR"), QString());
-    mySecondaryFactor = [] { return 1.0; };
+    const RkOrderingDetails* details = RkOrderingDetails::instance();
+    readTable(documentElement(), details->currency(),
+              details->hasSecondaryCurrency() ? details->secondaryCurrency() : QString());
+    mySecondaryFactor = [] { return RkOrderingDetails::instance()->secondaryCurrencyFactor(); };
 }
 
 RkCurrencyConfig::RkCurrencyConfig(const QDomElement& table, const QString& currencyCode,

@@ -5,6 +5,7 @@
 #include "RkAPMCatalogueFixture.h"
 #include "RkAPMDataBase.h"
 #include "RkAPMObjects.h"
+#include "RkCurrencyConfig.h"
 #include "RkDiscountLimitCache.h"
 #include "RkProductAbstract.h"
 #include "RkProductRegistry.h"
@@ -205,6 +206,15 @@ private Q_SLOTS:
         QCOMPARE(bill.totalFinalCost().amount(), 0);
         QVERIFY(bill.totalPriceIsVoid());
         QVERIFY(!bill.billPosition(product(9201)));
+    }
+
+    // The currency table of the catalogue, with the ordering details' currency.
+    void fullTexts()
+    {
+        QCOMPARE(RkMoney(1234).fullText(true, false, false), QStringLiteral("12,34") + QChar(0x00A0) + QStringLiteral("€"));
+        QCOMPARE(RkMoney(1234).fullText(true, true, false), QStringLiteral("12,34&nbsp;&euro;"));
+        // No secondary currency here: shown unconverted in euro.
+        QCOMPARE(RkMoney(1234).fullText(false, false, true), QStringLiteral("12,34"));
     }
 
     void databaseLookups()
