@@ -166,3 +166,275 @@ void AutoLayoutEditor::removeLayoutChangeListener()
 }
 
 } // namespace tessel::layout::composition
+
+#include "base/NoSuchElement.h"
+#include "layout/composition/data/Spacer.h"
+#include "layout/editing/scaling/LayoutNodeUtils.h"
+#include "layout/editing/scaling/LayoutScaling.h"
+#include "layout/editing/text/HeadlinePositioner.h"
+#include "layout/editing/text/ImageCaptionPositioner.h"
+#include "layout/editing/text/TextPositioner.h"
+
+namespace tessel::layout::composition {
+
+using composition::node::LayoutNodePtr;
+using composition::node::NodeType;
+using data::LayoutAreaState;
+using data::LayoutAreaType;
+using data::LayoutChangedEvent;
+
+namespace {
+
+NodeType nodeTypeOf(LayoutAreaType type)
+{
+    switch (type) {
+    case LayoutAreaType::IMAGE_AREA:
+        return NodeType::IMAGE;
+    case LayoutAreaType::IMAGE_CAPTION:
+        return NodeType::IMAGE_CAPTION;
+    case LayoutAreaType::TEXT_AREA:
+        return NodeType::TEXT;
+    case LayoutAreaType::HEADLINE:
+        return NodeType::HEADLINE;
+    case LayoutAreaType::PLACEHOLDER:
+        return NodeType::PLACEHOLDER;
+    default:
+        return NodeType::UNKNOWN;
+    }
+}
+
+bool isSurroundingSpacer(const data::LayoutAreaPtr& area)
+{
+    const auto* spacer = dynamic_cast<const data::Spacer*>(area.get());
+    return spacer && spacer->isSurrounding();
+}
+
+LayoutNodePtr sharedOf(LayoutNode& node)
+{
+    if (LayoutNode* parent = node.getParent())
+        for (const auto& child : parent->getChildren())
+            if (child.get() == &node)
+                return child;
+    return nullptr;
+}
+
+size_t countOfType(const std::vector<LayoutNode*>& nodes, NodeType type)
+{
+    size_t count = 0;
+    for (const LayoutNode* n : nodes)
+        count += n->getType() == type ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void AutoLayoutEditor::appendSpacerEvents(std::vector<LayoutChangedEvent>& events)
+{
+    for (auto& e : mySpacerController->detectSpacers())
+        if (myIncludeSurroundingSpacers || !(isSurroundingSpacer(e.getTo()) || isSurroundingSpacer(e.getFrom())))
+            events.push_back(std::move(e));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::notify(std::vector<LayoutChangedEvent> events)
+{
+    if (myLayoutChangeListener)
+        myLayoutChangeListener->onLayoutChanged(events);
+    return events;
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::addArea(const std::string& id, LayoutAreaType type, int32_t zIndex,
+                                                          float x, float y, float width, float height, float rotation)
+{
+    const auto before = myNodeController->layoutAreasById();
+    auto node = std::make_shared<LayoutNode>(id, nodeTypeOf(type), width, height, x, y, zIndex, rotation, std::nullopt,
+                                             true);
+    myNodeController->root().insert(node);
+    myNodeController->update();
+    auto events = internal::areaChanges(myNodeController->nodes(), before);
+    appendSpacerEvents(events);
+    return notify(std::move(events));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::removeArea(const std::string& id)
+{
+    const auto before = myNodeController->layoutAreasById();
+    if (LayoutNode* node = myNodeController->root().findById(id))
+        if (LayoutNode* parent = node->getParent())
+            parent->remove(*node);
+    myNodeController->update();
+    myNodeController->refreshPlaceholders();
+    auto events = internal::areaChanges(myNodeController->nodes(), before);
+    appendSpacerEvents(events);
+    return notify(std::move(events));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::updateArea(const std::string& id, int32_t zIndex, float x, float y,
+                                                             float width, float height, float rotation)
+{
+    auto events = myNodeController->updateArea(id, zIndex, x, y, width, height, rotation);
+    appendSpacerEvents(events);
+    return notify(std::move(events));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::addTextBox(const std::string& id, data::TextPosition position,
+                                                             float width, float height)
+{
+    auto events = internal::node::text::TextPositioner(*myNodeController).addTextBox(id, position, width, height);
+    appendSpacerEvents(events);
+    return events;
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::addTextBox(data::TextPosition position, float width, float height)
+{
+    const size_t count = countOfType(myNodeController->nodes(), NodeType::TEXT);
+    return addTextBox("textbox_" + std::to_string(count), position, width, height);
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::addHeadline(const std::string& id, data::HeadlinePosition position,
+                                                              float height)
+{
+    const auto before = myNodeController->layoutAreasById();
+    internal::node::text::HeadlinePositioner().placeHeadline(id, position, *myNodeController, height);
+    myNodeController->update();
+    auto events = myNodeController->leafChanges(before);
+    appendSpacerEvents(events);
+    return events;
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::addHeadline(data::HeadlinePosition position, float height)
+{
+    const size_t count = countOfType(myNodeController->nodes(), NodeType::HEADLINE);
+    return addHeadline("headline_" + std::to_string(count), position, height);
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::removeHeadline(const std::string& id)
+{
+    const auto before = myNodeController->layoutAreasById();
+    const auto& configuration = myNodeController->configuration();
+    const geometry::Rect frame = internal::LayoutNodeController::contentRect(configuration);
+    const geometry::Rect bounds = myNodeController->contentBounds();
+    const float spacing = configuration.getVerticalSpacing();
+    LayoutNode* headline = myNodeController->root().findById(id);
+    if (!headline)
+        throw tessel::internal::NoSuchElement("the area with  id " + id + " is not part of this layout.");
+    std::optional<data::HeadlinePosition> position;
+    if (bounds.getTop() - 1.0f <= headline->getY() && headline->getY() <= bounds.getTop() + 1.0f)
+        position = data::HeadlinePosition::ABOVE;
+    else if (const float bottom = bounds.getTop() + bounds.getHeight(), end = headline->getY() + headline->getHeight();
+             bottom - 1.0f <= end && end <= bottom + 1.0f)
+        position = data::HeadlinePosition::BELOW;
+    const float headlineHeight = headline->getHeight();
+    myNodeController->root().remove(*headline);
+    myNodeController->update();
+    if (position) {
+        const float start = *position == data::HeadlinePosition::ABOVE ? frame.getTop() + headlineHeight + spacing
+                                                                        : frame.getTop();
+        const float factor = frame.getHeight() / (frame.getHeight() - spacing - headlineHeight);
+        const float bleedY = configuration.getSafetyPadding().getTop() >= 0 ? -configuration.getBleedMargin().getTop() : 0.0f;
+        const internal::LayoutScaling scaling(*myNodeController);
+        for (LayoutNode* a : myNodeController->nodes()) {
+            a->translateBy(0.0f, bleedY - start);
+            scaling.scaleVertically(*a, factor);
+            a->translateBy(0.0f, frame.getTop());
+        }
+        myNodeController->update();
+    }
+    myNodeController->update();
+    auto events = myNodeController->leafChanges(before);
+    appendSpacerEvents(events);
+    return events;
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::addImageCaption(const std::string& imageId,
+                                                                  data::ImageCaptionPosition position,
+                                                                  float captionHeight)
+{
+    LayoutNode* image = myNodeController->root().findById(imageId);
+    if (!image)
+        throw tessel::internal::NoSuchElement("the element with id " + imageId + " is not part of this layout.");
+    const auto before = AutoLayoutMapper::toLayoutArea(*image);
+    auto caption = std::make_shared<LayoutNode>(imageId + "_caption", NodeType::IMAGE_CAPTION, image->getWidth(),
+                                                captionHeight, image->getX(), image->getY(), 0, 0.0f, std::nullopt, true);
+    auto group = std::make_shared<LayoutNode>(imageId + "_group", NodeType::GROUP, image->getWidth(), image->getHeight(),
+                                              image->getX(), image->getY(), 0, 0.0f, std::nullopt, true);
+    LayoutNodePtr imagePtr = sharedOf(*image);
+    if (LayoutNode* parent = image->getParent())
+        parent->replaceChild(*image, group);
+    group->insert(imagePtr);
+    group->insert(caption);
+    const auto& description = myNodeController->getDescription();
+    internal::node::text::ImageCaptionPositioner().placeCaption(*imagePtr, *caption, position, captionHeight,
+                                                                description.getConfiguration().getVerticalSpacing());
+    modifier::ImageTransformer().modify(*imagePtr, description);
+    std::vector<LayoutChangedEvent> events;
+    events.emplace_back(before, AutoLayoutMapper::toLayoutArea(*imagePtr), LayoutAreaType::IMAGE_AREA,
+                        LayoutAreaState::CHANGED);
+    events.emplace_back(nullptr, AutoLayoutMapper::toLayoutArea(*caption), LayoutAreaType::IMAGE_CAPTION,
+                        LayoutAreaState::ADDED);
+    myNodeController->update();
+    appendSpacerEvents(events);
+    return notify(std::move(events));
+}
+
+LayoutNode& AutoLayoutEditor::captionNode(const std::string& captionId) const
+{
+    LayoutNode* caption = myNodeController->root().findById(captionId);
+    if (!caption)
+        throw tessel::internal::NoSuchElement("the text with id " + captionId + " is not part of this layout.");
+    return *caption;
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeImageCaption(const std::string& captionId,
+                                                                     data::ImageCaptionPosition position,
+                                                                     float captionHeight)
+{
+    LayoutNode& caption = captionNode(captionId);
+    LayoutNode& image = internal::node::LayoutNodeUtils::instance().referencedNode(caption);
+    const auto imageBefore = AutoLayoutMapper::toLayoutArea(image);
+    const auto captionBefore = AutoLayoutMapper::toLayoutArea(caption);
+    const auto& description = myNodeController->getDescription();
+    internal::node::text::ImageCaptionPositioner().placeCaption(image, caption, position, captionHeight,
+                                                                description.getConfiguration().getVerticalSpacing());
+    modifier::ImageTransformer().modify(image, description);
+    std::vector<LayoutChangedEvent> events;
+    const auto imageAfter = AutoLayoutMapper::toLayoutArea(image);
+    if (!imageBefore->equals(*imageAfter))
+        events.emplace_back(imageBefore, imageAfter, LayoutAreaType::IMAGE_AREA, LayoutAreaState::CHANGED);
+    const auto captionAfter = AutoLayoutMapper::toLayoutArea(caption);
+    if (!captionBefore->equals(*captionAfter))
+        events.emplace_back(captionBefore, captionAfter, LayoutAreaType::IMAGE_CAPTION, LayoutAreaState::CHANGED);
+    myNodeController->update();
+    appendSpacerEvents(events);
+    return notify(std::move(events));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::removeImageCaption(const std::string& captionId)
+{
+    LayoutNode& caption = captionNode(captionId);
+    const auto captionBefore = AutoLayoutMapper::toLayoutArea(caption);
+    LayoutNode& image = internal::node::LayoutNodeUtils::instance().referencedNode(caption);
+    LayoutNode& group = *image.getParent();
+    LayoutNode* outer = group.getParent();
+    if (!outer)
+        throw tessel::internal::InvalidArgument("Required value was null.");
+    const auto imageBefore = AutoLayoutMapper::toLayoutArea(image);
+    // Hold the group and the caption until the events are made.
+    const LayoutNodePtr groupPtr = sharedOf(group);
+    const LayoutNodePtr imagePtr = sharedOf(image);
+    imagePtr->setX(group.getX());
+    imagePtr->setY(group.getY());
+    imagePtr->setWidth(group.getWidth());
+    imagePtr->setHeight(group.getHeight());
+    group.remove(*imagePtr);
+    outer->replaceChild(group, imagePtr);
+    modifier::ImageTransformer().modify(*imagePtr, myNodeController->getDescription());
+    std::vector<LayoutChangedEvent> events;
+    events.emplace_back(imageBefore, AutoLayoutMapper::toLayoutArea(*imagePtr), LayoutAreaType::IMAGE_AREA,
+                        LayoutAreaState::CHANGED);
+    events.emplace_back(captionBefore, nullptr, LayoutAreaType::IMAGE_CAPTION, LayoutAreaState::DELETED);
+    myNodeController->update();
+    appendSpacerEvents(events);
+    return notify(std::move(events));
+}
+
+} // namespace tessel::layout::composition

@@ -48,6 +48,25 @@ public:
     // An unknown id fails with InvalidArgument.
     bool isAreaSupported(const std::string& areaId) const;
 
+    // Content operations; each returns the area events, then the spacer events.
+    std::vector<data::LayoutChangedEvent> addArea(const std::string& id, data::LayoutAreaType type, int32_t zIndex,
+                                                  float x, float y, float width, float height, float rotation);
+    std::vector<data::LayoutChangedEvent> removeArea(const std::string& id);
+    std::vector<data::LayoutChangedEvent> updateArea(const std::string& id, int32_t zIndex, float x, float y,
+                                                     float width, float height, float rotation);
+    std::vector<data::LayoutChangedEvent> addTextBox(const std::string& id, data::TextPosition position, float width,
+                                                     float height);
+    std::vector<data::LayoutChangedEvent> addTextBox(data::TextPosition position, float width, float height);
+    std::vector<data::LayoutChangedEvent> addHeadline(const std::string& id, data::HeadlinePosition position,
+                                                      float height);
+    std::vector<data::LayoutChangedEvent> addHeadline(data::HeadlinePosition position, float height);
+    std::vector<data::LayoutChangedEvent> removeHeadline(const std::string& id);
+    std::vector<data::LayoutChangedEvent> addImageCaption(const std::string& imageId,
+                                                          data::ImageCaptionPosition position, float captionHeight);
+    std::vector<data::LayoutChangedEvent> changeImageCaption(const std::string& captionId,
+                                                             data::ImageCaptionPosition position, float captionHeight);
+    std::vector<data::LayoutChangedEvent> removeImageCaption(const std::string& captionId);
+
     void setLayoutChangeListener(std::shared_ptr<data::LayoutChangeListener> listener);
     void removeLayoutChangeListener();
 
@@ -55,6 +74,11 @@ public:
     bool isIncludeSurroundingSpacers() const { return myIncludeSurroundingSpacers; }
 
 private:
+    // Recomputes the spacers and appends their events, surrounding ones only when they are listed.
+    void appendSpacerEvents(std::vector<data::LayoutChangedEvent>& events);
+    std::vector<data::LayoutChangedEvent> notify(std::vector<data::LayoutChangedEvent> events);
+    composition::node::LayoutNode& captionNode(const std::string& captionId) const;
+
     data::AutoLayoutPtr myAutoLayout;
     std::unique_ptr<internal::LayoutNodeController> myNodeController;
     std::unique_ptr<internal::LayoutSnappingController> mySnappingController;
