@@ -11,7 +11,9 @@
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
 #include "layout/composition/autolayout/LayoutOperations.h"
 #include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/data/Headline.h"
 #include "layout/composition/data/ImageArea.h"
+#include "layout/composition/data/ImageCaption.h"
 #include "layout/composition/internal/clustering/CompleteLinkage.h"
 #include "layout/composition/internal/clustering/HierarchicalAgglomerativeClusterer.h"
 #include "layout/composition/internal/clustering/LayoutClustering.h"
@@ -173,6 +175,33 @@ private Q_SLOTS:
                 QVERIFY(a->constraintsComplied());
             }
         QVERIFY(found);
+    }
+
+    void headlinesAndCaptions()
+    {
+        auto description = data::LayoutDescription::Builder()
+                               .layoutConfiguration(tessel::geometry::MeasurementUnit::TENTH_MM, 2000.0f, 2000.0f, 72.0f,
+                                                    [](data::LayoutConfiguration::Builder& b) { b.setSpacing(20); })
+                               .layoutItems([](data::LayoutItems::Builder& b) {
+                                   b.addImage("a", "m1", 4000, 3000).addImage("b", "m2", 3000, 4000);
+                                   b.addHeadline("h", data::HeadlinePosition::ABOVE, 200);
+                                   b.addImageCaption("c", "a", data::ImageCaptionPosition::BELOW, 300, 80);
+                               })
+                               .build();
+        auto layout = AutoLayoutCreator().createAutoLayout(description);
+        const data::Headline* headline = nullptr;
+        const data::ImageCaption* caption = nullptr;
+        for (const auto& a : layout->elements()) {
+            headline = headline ? headline : dynamic_cast<const data::Headline*>(a.get());
+            caption = caption ? caption : dynamic_cast<const data::ImageCaption*>(a.get());
+        }
+        QVERIFY(headline && caption);
+        QCOMPARE(q(caption->referenceId()), QString("a"));
+        QCOMPARE(layout->elements().size(), size_t(4));
+        // the photos keep clear of the headline's band
+        for (const auto& a : layout->elements())
+            if (dynamic_cast<const data::ImageArea*>(a.get()))
+                QVERIFY(a->y() >= headline->y() + headline->height() - 1.0f || a->y() + a->height() <= headline->y() + 1.0f);
     }
 
     void emptyAndFailingDescriptions()

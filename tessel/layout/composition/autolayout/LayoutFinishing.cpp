@@ -21,7 +21,7 @@ data::AutoLayoutPtr LayoutFinishing::finishLayout(const bric::BricResult& result
                                                   const node::LayoutNodeMapper& mapper)
 {
     node::LayoutNodePtr root = mapper.map(description.getConfiguration(), result);
-    TreeDecoration::placeTexts(*root, description);
+    TreeDecoration::placeTexts(root, description);
     modifier::applyModifiers(*root, description);
     TreeDecoration::decorate(root, description);
     return AutoLayoutMapper().toAutoLayout(*root);
@@ -36,7 +36,7 @@ std::vector<data::AutoLayoutPtr> LayoutFinishing::finishLayouts(const std::vecto
     for (const auto& result : results)
         roots.push_back(mapper.map(description.getConfiguration(), result));
     for (const auto& root : roots) {
-        TreeDecoration::placeTexts(*root, description);
+        TreeDecoration::placeTexts(root, description);
         modifier::applyModifiers(*root, description);
         TreeDecoration::decorate(root, description);
     }

@@ -96,7 +96,7 @@ data::ProductLayoutPtr ProductLayoutCreator::createProductLayout(const data::Pro
     for (const auto& e : entries)
         nodes.push_back(node::LayoutNodeMapper().map(e.description->getConfiguration(), *e.result));
     for (size_t i = 0; i < entries.size(); ++i) {
-        TreeDecoration::placeTexts(*nodes[i], *entries[i].description);
+        TreeDecoration::placeTexts(nodes[i], *entries[i].description);
         modifier::applyModifiers(*nodes[i], *entries[i].description);
         root->insert(nodes[i]);
     }

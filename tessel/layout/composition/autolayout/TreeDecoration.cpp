@@ -1,23 +1,15 @@
 #include "layout/composition/autolayout/TreeDecoration.h"
 
 #include "base/InvalidState.h"
-#include "base/NotImplemented.h"
-#include "layout/composition/data/HeadlineItem.h"
-#include "layout/composition/data/ImageCaptionItem.h"
-#include "layout/composition/data/TextItem.h"
 #include "layout/editing/decoration/LayoutDecorator.h"
 
 namespace tessel::layout::composition {
 
 using data::LayoutType;
 
-void TreeDecoration::placeTexts(node::LayoutNode&, const data::LayoutDescription& description)
+void TreeDecoration::placeTexts(const node::LayoutNodePtr& root, const data::LayoutDescription& description)
 {
-    for (const auto& item : description.getItems()->getItems())
-        if (dynamic_cast<const item::TextItem*>(item.get()) || dynamic_cast<const item::HeadlineItem*>(item.get()) ||
-            dynamic_cast<const item::ImageCaptionItem*>(item.get()))
-            throw tessel::internal::NotImplemented("Placing " + item->toString() +
-                                                   " into an automatic layout is not available yet.");
+    node::LayoutDecorator().placeTextItems(root, description);
 }
 
 void TreeDecoration::decorate(const node::LayoutNodePtr& root, const data::LayoutDescription& description)

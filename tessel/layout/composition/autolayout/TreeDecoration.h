@@ -9,8 +9,9 @@ namespace tessel::layout::composition {
 class TESSEL_EXPORT TreeDecoration
 {
 public:
-    // Places the description's text boxes, headlines and captions into the tree.
-    static void placeTexts(node::LayoutNode& root, const data::LayoutDescription& description);
+    // Places the description's headlines and captions into the tree (text
+    // boxes are composed like photos).
+    static void placeTexts(const node::LayoutNodePtr& root, const data::LayoutDescription& description);
     // The finishing of the layout type: crooked placement or masks of the
     // pictures; the default, salon and elegant types change nothing here.
     static void decorate(const node::LayoutNodePtr& root, const data::LayoutDescription& description);
