@@ -1,6 +1,8 @@
 #include "layout/editing/editor/AutoLayoutEditor.h"
 
 #include "base/InvalidArgument.h"
+#include "base/InvalidState.h"
+#include <cmath>
 #include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/editing/finder/LayoutConfigurationFinder.h"
 
@@ -435,6 +437,209 @@ std::vector<LayoutChangedEvent> AutoLayoutEditor::removeImageCaption(const std::
     myNodeController->update();
     appendSpacerEvents(events);
     return notify(std::move(events));
+}
+
+} // namespace tessel::layout::composition
+
+#include "layout/editing/spacer/ResizePropagation.h"
+
+namespace tessel::layout::composition {
+
+using data::EdgePosition;
+using data::LayoutChangedEvent;
+
+namespace {
+
+// Whether a side of the node lies within 1 of the padded frame.
+struct Border
+{
+    const data::LayoutConfiguration& c;
+    bool left(const LayoutNode& n) const
+    {
+        return std::fabs(n.getX() - (c.getCanvas().getLeft() + c.getPadding().getLeft())) <= 1.0f;
+    }
+    bool top(const LayoutNode& n) const
+    {
+        return std::fabs(n.getY() - (c.getCanvas().getTop() + c.getPadding().getTop())) <= 1.0f;
+    }
+    bool bottom(const LayoutNode& n) const
+    {
+        return std::fabs(n.getY() + n.getHeight() -
+                         (c.getCanvas().getTop() + c.getCanvas().getHeight() - c.getPadding().getBottom())) <= 1.0f;
+    }
+    bool right(const LayoutNode& n) const
+    {
+        return std::fabs(n.getX() + n.getWidth() -
+                         (c.getCanvas().getLeft() + c.getCanvas().getWidth() - c.getPadding().getRight())) <= 1.0f;
+    }
+};
+
+} // namespace
+
+std::vector<LayoutChangedEvent>
+AutoLayoutEditor::changeFrame(const std::function<void(const std::vector<LayoutNode*>&)>& geometry,
+                              const std::function<void(data::LayoutConfiguration::Builder&)>& configure)
+{
+    const std::vector<LayoutNode*> areas = myNodeController->root().collect(true, false);
+    internal::AreaSnapshot before;
+    for (LayoutNode* n : areas)
+        before.emplace_back(n->getId(), AutoLayoutMapper::toLayoutArea(*n));
+    internal::SpacerSnapshot spacersBefore;
+    for (const auto& spacer : mySpacerController->getSpacers(myIncludeSurroundingSpacers))
+        spacersBefore.emplace_back(spacer->getId(), std::make_shared<const data::Spacer>(spacer->toSpacer()));
+    geometry(areas);
+    myNodeController->updateConfiguration(configure);
+    const modifier::ImageTransformer crops;
+    for (LayoutNode* n : areas)
+        crops.modify(*n, myNodeController->getDescription());
+    auto events = internal::areaChanges(areas, before);
+    for (auto& e : internal::spacerChanges(mySpacerController->getSpacers(myIncludeSurroundingSpacers), spacersBefore))
+        events.push_back(std::move(e));
+    return notify(std::move(events));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeSpacing(float vertical, float horizontal)
+{
+    const data::LayoutConfiguration current = myNodeController->configuration();
+    const float dv = vertical - current.getVerticalSpacing();
+    const float dh = horizontal - current.getHorizontalSpacing();
+    return changeFrame(
+        [&](const std::vector<LayoutNode*>&) {
+            const Border border{current};
+            for (const auto& child : myNodeController->root().getChildren()) {
+                LayoutNode& n = *child;
+                if (!border.left(n)) {
+                    n.setX(n.getX() + dh / 2);
+                    n.setWidth(n.getWidth() - dh / 2);
+                }
+                if (!border.top(n)) {
+                    n.setY(n.getY() + dv / 2);
+                    n.setHeight(n.getHeight() - dv / 2);
+                }
+                if (!border.bottom(n))
+                    n.setHeight(n.getHeight() - dv / 2);
+                if (!border.right(n))
+                    n.setWidth(n.getWidth() - dh / 2);
+            }
+        },
+        [&](data::LayoutConfiguration::Builder& b) { b.setVerticalSpacing(vertical).setHorizontalSpacing(horizontal); });
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeSpacing(float spacing)
+{
+    return changeSpacing(spacing, spacing);
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changePadding(const data::Padding& padding)
+{
+    const data::LayoutConfiguration current = myNodeController->configuration();
+    const float dl = padding.getLeft() - current.getPadding().getLeft();
+    const float dt = padding.getTop() - current.getPadding().getTop();
+    const float dr = padding.getRight() - current.getPadding().getRight();
+    const float db = padding.getBottom() - current.getPadding().getBottom();
+    return changeFrame(
+        [&](const std::vector<LayoutNode*>& areas) {
+            const Border border{current};
+            for (LayoutNode* n : areas) {
+                // Each step keeps the opposite side in place, so testing all
+                // four sides first gives the same answers as testing in turn.
+                const bool left = border.left(*n), top = border.top(*n), bottom = border.bottom(*n),
+                           right = border.right(*n);
+                if (left) {
+                    n->setX(n->getX() + dl);
+                    n->setWidth(n->getWidth() - dl);
+                }
+                if (top) {
+                    n->setY(n->getY() + dt);
+                    n->setHeight(n->getHeight() - dt);
+                }
+                if (bottom)
+                    n->setHeight(n->getHeight() - db);
+                if (right)
+                    n->setWidth(n->getWidth() - dr);
+            }
+        },
+        [&](data::LayoutConfiguration::Builder& b) {
+            b.setPadding(padding.getLeft(), padding.getTop(), padding.getRight(), padding.getBottom());
+        });
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changePadding(float left, float top, float right, float bottom)
+{
+    return changePadding(data::Padding(left, top, right, bottom));
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changePadding(float padding)
+{
+    return changePadding(padding, padding, padding, padding);
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeSpacingInPercent(float factor)
+{
+    return changeFrame(
+        [&](const std::vector<LayoutNode*>&) {
+            for (const auto& spacer : mySpacerController->getSpacers(false)) {
+                const bool vertical = spacer->getAxis() == data::Axis::VERTICAL;
+                const float t = spacer->thickness();
+                const float delta = t * factor - t;
+                const float half = delta * 0.5f;
+                for (auto* frame : {&spacer->getVisibleframe(), &spacer->getInnerFrame()}) {
+                    if (vertical) {
+                        frame->setLeft(frame->getLeft() - half);
+                        frame->setWidth(frame->getWidth() + delta);
+                    } else {
+                        frame->setTop(frame->getTop() - half);
+                        frame->setHeight(frame->getHeight() + delta);
+                    }
+                }
+                const data::Axis along = vertical ? data::Axis::HORIZONTAL : data::Axis::VERTICAL;
+                for (const auto& side : spacer->getEdges()) {
+                    const bool after = side.getPosition() == EdgePosition::LEFT || side.getPosition() == EdgePosition::TOP;
+                    side.getBox()->resize(along, after ? internal::node::edges::ResizeChanges{half, 0.0f}
+                                                       : internal::node::edges::ResizeChanges{0.0f, -half});
+                }
+                internal::ResizePropagation::translate(*spacer, half);
+            }
+        },
+        [&](data::LayoutConfiguration::Builder& b) {
+            const auto& c = myNodeController->configuration();
+            b.setVerticalSpacing(c.getVerticalSpacing() * factor).setHorizontalSpacing(c.getHorizontalSpacing() * factor);
+        });
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeSize(const std::string& id, float size, bool height)
+{
+    LayoutNode* node = myNodeController->root().findById(id);
+    if (!node)
+        throw tessel::internal::NoSuchElement("the element with id " + id + " is not part of this layout.");
+    const float current = height ? node->getHeight() : node->getWidth();
+    if (current == size)
+        return {};
+    const EdgePosition first = height ? EdgePosition::TOP : EdgePosition::LEFT;
+    const EdgePosition second = height ? EdgePosition::BOTTOM : EdgePosition::RIGHT;
+    auto drag = [&](const internal::node::spacer::SpacerPtr& spacer, float distance) {
+        mySpacerController->startTranslation(spacer);
+        auto events = mySpacerController->translateSpacer(distance).getChanges();
+        mySpacerController->getDragState().reset();
+        mySpacerController->detectSpacers();
+        return notify(std::move(events));
+    };
+    const auto leading = mySpacerController->getSpacerOfLayoutArea(id, first);
+    if (leading && !leading->isSurrounding())
+        return drag(leading, current - size);
+    if (const auto trailing = mySpacerController->getSpacerOfLayoutArea(id, second))
+        return drag(trailing, size - current);
+    throw tessel::internal::InvalidState("Can't expand area.");
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeHeight(const std::string& id, float height)
+{
+    return changeSize(id, height, true);
+}
+
+std::vector<LayoutChangedEvent> AutoLayoutEditor::changeWidth(const std::string& id, float width)
+{
+    return changeSize(id, width, false);
 }
 
 } // namespace tessel::layout::composition

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,16 @@ public:
                                                              data::ImageCaptionPosition position, float captionHeight);
     std::vector<data::LayoutChangedEvent> removeImageCaption(const std::string& captionId);
 
+    // Gaps, margins and single sizes without a new composition.
+    std::vector<data::LayoutChangedEvent> changeSpacing(float vertical, float horizontal);
+    std::vector<data::LayoutChangedEvent> changeSpacing(float spacing);
+    std::vector<data::LayoutChangedEvent> changeSpacingInPercent(float factor);
+    std::vector<data::LayoutChangedEvent> changePadding(const data::Padding& padding);
+    std::vector<data::LayoutChangedEvent> changePadding(float left, float top, float right, float bottom);
+    std::vector<data::LayoutChangedEvent> changePadding(float padding);
+    std::vector<data::LayoutChangedEvent> changeHeight(const std::string& id, float height);
+    std::vector<data::LayoutChangedEvent> changeWidth(const std::string& id, float width);
+
     void setLayoutChangeListener(std::shared_ptr<data::LayoutChangeListener> listener);
     void removeLayoutChangeListener();
 
@@ -78,6 +89,11 @@ private:
     void appendSpacerEvents(std::vector<data::LayoutChangedEvent>& events);
     std::vector<data::LayoutChangedEvent> notify(std::vector<data::LayoutChangedEvent> events);
     composition::node::LayoutNode& captionNode(const std::string& captionId) const;
+    // The common frame of the spacing and padding operations.
+    std::vector<data::LayoutChangedEvent>
+    changeFrame(const std::function<void(const std::vector<composition::node::LayoutNode*>&)>& geometry,
+                const std::function<void(data::LayoutConfiguration::Builder&)>& configuration);
+    std::vector<data::LayoutChangedEvent> changeSize(const std::string& id, float size, bool height);
 
     data::AutoLayoutPtr myAutoLayout;
     std::unique_ptr<internal::LayoutNodeController> myNodeController;
