@@ -1,0 +1,95 @@
+#include <QTest>
+
+#include "RkTestRegistry.h"
+#include "TesselTestHelpers.h"
+#include "layout/composition/node/AutoLayoutMapper.h"
+#include "layout/editing/editor/ProductLayoutEditor.h"
+
+using tessel::geometry::MeasurementUnit;
+using tessel::layout::composition::AutoLayoutMapper;
+using tessel::layout::composition::ProductLayoutEditor;
+using tessel::layout::composition::data::Axis;
+using tessel::layout::composition::data::AutoLayoutPtr;
+using tessel::layout::composition::data::LayoutItems;
+using tessel::layout::composition::data::ProductLayout;
+using tessel::layout::composition::node::LayoutNode;
+using tessel::layout::composition::node::NodeType;
+using tesseltest::failureOf;
+using tesseltest::q;
+
+namespace {
+
+struct Area
+{
+    const char* id;
+    float x, y, w, h;
+};
+
+AutoLayoutPtr page(const char* id, float x, float w, float h, std::initializer_list<Area> areas)
+{
+    auto root = std::make_shared<LayoutNode>(id, NodeType::LAYOUT, w, h, x, 0, 0, 0.0f, std::nullopt, true);
+    for (const Area& a : areas)
+        root->insert(std::make_shared<LayoutNode>(a.id, NodeType::IMAGE, a.w, a.h, a.x, a.y, 0, 0.0f, std::nullopt, true));
+    return AutoLayoutMapper().toAutoLayout(*root);
+}
+
+std::shared_ptr<const ProductLayout> spread()
+{
+    // Two pages with two photos above each other on each.
+    return std::make_shared<const ProductLayout>(
+        "scene",
+        std::vector<AutoLayoutPtr>{page("left", 0, 200, 100, {{"a", 10, 10, 180, 35}, {"c", 10, 55, 180, 35}}),
+                                   page("right", 200, 200, 100, {{"b", 210, 10, 180, 35}, {"d", 210, 55, 180, 35}})},
+        0, 0, 400, 100, true);
+}
+
+} // namespace
+
+class TestProductLayoutEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void spacersOverTheSpread()
+    {
+        LayoutItems::Builder items;
+        items.addImage("a", "m1", 1800, 350).addImage("elsewhere", "m2", 100, 100);
+        auto editor = ProductLayoutEditor::createWithItems(spread(), MeasurementUnit::TENTH_MM, items.build(), 72);
+        QCOMPARE(editor->getPageControllers()[0]->getDescription().getItems()->getItems().size(), size_t(1));
+        QCOMPARE(editor->getPageControllers()[1]->getDescription().getItems()->getItems().size(), size_t(0));
+        QCOMPARE(editor->getSpreadController().getDescription().getItems()->getItems().size(), size_t(2));
+        QStringList ids;
+        for (const auto& s : editor->getSpacers(false))
+            ids << q(s.id());
+        QCOMPARE(ids, (QStringList{"h_spacer_0", "h_spacer_3", "v_spacer_2", "v_spacer_4"}));
+        // Snap lines page after page.
+        const auto lines = editor->getSnapLines(Axis::VERTICAL);
+        QVERIFY(!lines.empty());
+        QVERIFY(lines.front().getValue() < 200 && lines.back().getValue() > 200);
+        editor->setMinimumAreaHeight(20);
+        editor->setSnappingRadius(0);
+        editor->startTranslateSpacer("h_spacer_0");
+        const auto step = editor->translateSpacer(5);
+        QVERIFY(!step.getChanges().empty());
+        const auto& left = editor->getPageControllers()[0]->root();
+        QCOMPARE(left.getChildren()[0]->getHeight(), 40.0f);
+        QCOMPARE(left.getChildren()[1]->getY(), 60.0f);
+        // The limit holds: c cannot go below 20.
+        editor->translateSpacer(50);
+        QCOMPARE(left.getChildren()[1]->getHeight(), 20.0f);
+        // The frames moved during the drag are those the new detection finds.
+        QVERIFY(editor->endTranslateSpacer().empty());
+        QCOMPARE(failureOf([&] { editor->translateSpacer(1); }), QString("InvalidArgument: Please initialize the translation"));
+        QCOMPARE(failureOf([&] { editor->startTranslateSpacer("nope"); }),
+                 QString("InvalidArgument: can not find a spacer with id nope"));
+    }
+
+    void emptyProduct()
+    {
+        auto empty = std::make_shared<const ProductLayout>("scene", std::vector<AutoLayoutPtr>{}, 0, 0, 400, 100, true);
+        QCOMPARE(failureOf([&] { ProductLayoutEditor::create(empty, MeasurementUnit::TENTH_MM, 72); }),
+                 QString("NoSuchElement: List is empty."));
+    }
+};
+
+RK_REGISTER_TEST(TestProductLayoutEditor)
+#include "TestProductLayoutEditor.moc"
