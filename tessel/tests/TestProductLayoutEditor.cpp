@@ -3,7 +3,9 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "layout/composition/node/AutoLayoutMapper.h"
+#include "base/SafeOperations.h"
 #include "layout/editing/editor/ProductLayoutEditor.h"
+#include "layout/editing/entries/ProductEditorEntries.h"
 
 using tessel::geometry::MeasurementUnit;
 using tessel::layout::composition::AutoLayoutMapper;
@@ -88,6 +90,17 @@ private Q_SLOTS:
         auto empty = std::make_shared<const ProductLayout>("scene", std::vector<AutoLayoutPtr>{}, 0, 0, 400, 100, true);
         QCOMPARE(failureOf([&] { ProductLayoutEditor::create(empty, MeasurementUnit::TENTH_MM, 72); }),
                  QString("NoSuchElement: List is empty."));
+        // Through the host entries: nothing comes back and the failure waits in the slots.
+        QVERIFY(!tessel::layout::composition::createProductLayoutEditor(empty, MeasurementUnit::TENTH_MM, 72));
+        QCOMPARE(q(*tessel::internal::lastError()), QString("NoSuchElement: List is empty."));
+        auto editor = tessel::layout::composition::createProductLayoutEditor(spread(), MeasurementUnit::TENTH_MM, 72);
+        QVERIFY(editor && !tessel::internal::checkForException());
+        QVERIFY(!tessel::layout::composition::translateSpacerSafety(*editor, 3));
+        QCOMPARE(q(*tessel::internal::lastError()), QString("InvalidArgument: Please initialize the translation"));
+        QCOMPARE(tessel::layout::composition::getSpacersSafety(*editor, false)->size(), size_t(4));
+        QVERIFY(!tessel::layout::composition::getSpacerOfLayoutAreaSafety(*editor, "nobody", tessel::layout::composition::data::EdgePosition::TOP));
+        QVERIFY(!tessel::internal::checkForException());
+        QVERIFY(!tessel::layout::composition::getSnapLinesSafety(*editor, Axis::HORIZONTAL)->empty());
     }
 };
 
