@@ -13,6 +13,14 @@ using data::LayoutChangedEvent;
 
 namespace {
 
+template <class Snapshot>
+auto entryOf(const Snapshot& snapshot, const std::string& id)
+{
+    return std::find_if(snapshot.begin(), snapshot.end(), [&](const auto& entry) { return entry.first == id; });
+}
+
+} // namespace
+
 LayoutAreaType areaTypeOf(composition::node::NodeType type)
 {
     using composition::node::NodeType;
@@ -31,14 +39,6 @@ LayoutAreaType areaTypeOf(composition::node::NodeType type)
         return LayoutAreaType::UNKNOWN;
     }
 }
-
-template <class Snapshot>
-auto entryOf(const Snapshot& snapshot, const std::string& id)
-{
-    return std::find_if(snapshot.begin(), snapshot.end(), [&](const auto& entry) { return entry.first == id; });
-}
-
-} // namespace
 
 std::vector<LayoutChangedEvent> areaChanges(const std::vector<composition::node::LayoutNode*>& nodes,
                                             const AreaSnapshot& before)

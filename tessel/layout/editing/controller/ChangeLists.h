@@ -19,6 +19,10 @@ namespace tessel::layout::composition::internal {
 using AreaSnapshot = std::vector<std::pair<std::string, data::LayoutAreaPtr>>;
 using SpacerSnapshot = std::vector<std::pair<std::string, std::shared_ptr<const data::Spacer>>>;
 
+// The area type of a node type: IMAGE, TEXT, IMAGE_CAPTION, HEADLINE and
+// PLACEHOLDER map to their kinds, everything else to UNKNOWN.
+TESSEL_EXPORT data::LayoutAreaType areaTypeOf(composition::node::NodeType type);
+
 // For each node in order: ADDED without a snapshot entry of its id, CHANGED
 // when its area differs from the entry; never DELETED.
 TESSEL_EXPORT std::vector<data::LayoutChangedEvent>

@@ -22,24 +22,6 @@ using data::TextPosition;
 
 namespace {
 
-LayoutAreaType areaTypeOf(NodeType type)
-{
-    switch (type) {
-    case NodeType::IMAGE:
-        return LayoutAreaType::IMAGE_AREA;
-    case NodeType::TEXT:
-        return LayoutAreaType::TEXT_AREA;
-    case NodeType::IMAGE_CAPTION:
-        return LayoutAreaType::IMAGE_CAPTION;
-    case NodeType::HEADLINE:
-        return LayoutAreaType::HEADLINE;
-    case NodeType::PLACEHOLDER:
-        return LayoutAreaType::PLACEHOLDER;
-    default:
-        return LayoutAreaType::UNKNOWN;
-    }
-}
-
 float nanMin(float a, float b)
 {
     return (std::isnan(a) || std::isnan(b)) ? std::numeric_limits<float>::quiet_NaN() : std::min(a, b);
@@ -213,7 +195,7 @@ std::vector<LayoutChangedEvent> TextPositioner::addTextBox(const std::string& id
     text->setZIndex(area.getZIndex());
     modifier::ImageTransformer().modify(area, myController.getDescription());
     std::vector<LayoutChangedEvent> events;
-    events.emplace_back(before, AutoLayoutMapper::toLayoutArea(area), areaTypeOf(area.getType()), LayoutAreaState::CHANGED);
+    events.emplace_back(before, AutoLayoutMapper::toLayoutArea(area), internal::areaTypeOf(area.getType()), LayoutAreaState::CHANGED);
     events.emplace_back(nullptr, AutoLayoutMapper::toLayoutArea(*text), LayoutAreaType::TEXT_AREA, LayoutAreaState::ADDED);
     myController.update();
     return events;
