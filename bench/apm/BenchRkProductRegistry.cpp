@@ -1,11 +1,17 @@
 // Reading a catalogue of 100,000 products into the product registry, and the
 // lookups by article id, product type and shipping group that every price
 // query starts with.
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 #include "RkAPMDataBase.h"
+#include "RkAPMObjects.h"
+#include "RkDirectoryConfig.h"
+#include "RkResourceFile.h"
 #include "RkProductAbstract.h"
 #include "RkProductRegistry.h"
 #include "RkSingleton.h"
@@ -24,7 +30,8 @@ const QDomDocument& catalogue()
         xml += QStringLiteral("<products><articles>");
         for (int i = 0; i < theProductCount; ++i) {
             const int id = 100000 + i;
-            const bool print = (i % 3) == 0;
+            // Single prints belong to the prints' shipping group 1.
+            const bool print = (i % theGroupCount) == 0;
             xml += QStringLiteral("<article id='%1' name='Artikel %1' editor_name='Artikel %1' group='%2' "
                                   "order_txt_type='T%1'><type arrangement='%3'/></article>")
                        .arg(id)
@@ -35,7 +42,8 @@ const QDomDocument& catalogue()
         for (int i = 0; i < theProductCount / 100; ++i) {
             const int id = 300000 + i;
             xml += QStringLiteral("<add_on id='%1' name='Zusatz %1' group='%2' order_txt_type='A%1' "
-                                  "price_class='P%1'><linked_articles><article id='%3'/></linked_articles></add_on>")
+                                  "price_class='P%1'><order_txt_lines head='[PAGES]'/><linked_articles><linked_article id='%3'/>"
+                                  "</linked_articles></add_on>")
                        .arg(id)
                        .arg(1 + i % theGroupCount)
                        .arg(100000 + i * 100);
@@ -48,14 +56,25 @@ const QDomDocument& catalogue()
     return theDocument;
 }
 
-// The article definitions live in the database; it reads them once.
+// The article definitions come from the partner's products file: the
+// catalogue is written into a temporary resource folder and read once.
 void loadDefinitions()
 {
+    static QTemporaryDir theDir;
     static const bool theLoaded = [] {
-        RkSingleton<RkAPMDataBase>::instance()->updateProducts(catalogue().documentElement());
+        RkDirectoryConfig::instance()->setResourcePath(theDir.path());
+        const QFileInfo file = RkResourceFile(RESOURCE_FILE_PRODUCTS).fileInfo(false, QString());
+        QDir().mkpath(file.absolutePath());
+        QFile out(file.absoluteFilePath());
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        out.write(catalogue().toByteArray());
+        out.close();
+        RkSingleton<RkAPMObjects>::instance()->updateKeyAccountData();
         return true;
     }();
-    (void)theLoaded;
+    if (!theLoaded)
+        std::abort();
 }
 } // namespace
 
@@ -66,7 +85,8 @@ static void BM_ReadProducts(benchmark::State& state)
     for (auto _ : state) {
         auto registry = std::make_unique<RkProductRegistry>();
         registry->readProducts(root);
-        benchmark::DoNotOptimize(registry->productList().size());
+        if (registry->productList().size() != theProductCount)
+            state.SkipWithError("products were not registered");
         state.PauseTiming();
         registry.reset();
         state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <cstdlib>
 
+#include "RkAPMArticleDefinition.h"
 #include "RkAPMDeliveryTime.h"
 #include "RkAPMPriceKey.h"
 #include "RkProductAbstract.h"
@@ -51,32 +52,33 @@ void RkProductRegistry::registerProduct(const QDomElement& element, RkProductAbs
         qWarning() << "product is nullptr";
         return;
     }
-    const RkArticleClass articleClass = product->articleClass();
-    const bool noLinks = product->linkedArticleIds().isEmpty();
+    // One look at the definition serves the checks and the indices.
+    const RkAPMArticleDefinition definition = product->articleDefinition();
+    const RkArticleClass articleClass = definition.articleClass();
+    const RkArticleIdSet links = definition.linkedArticleIds();
     if (qint64(articleClass.value()) == 0 || !product->articleId().isValid()
-        || (noLinks && hasAddOnFlag(articleClass))) {
+        || (links.isEmpty() && hasAddOnFlag(articleClass))) {
         delete product;
         return;
     }
     myRegistered.append(product);
     if (!hasAddOnFlag(articleClass))
         myProducts.append(product);
-    index(product);
+    index(product, definition);
 }
 
-void RkProductRegistry::index(RkProductAbstract* product)
+void RkProductRegistry::index(RkProductAbstract* product, const RkAPMArticleDefinition& definition)
 {
     myIdIndex.insert(product->articleId(), product);
-    const RkArticleClass articleClass = product->articleClass();
-    if (!hasAddOnFlag(articleClass)) {
-        const RkProductType type = product->productType();
+    if (!hasAddOnFlag(definition.articleClass())) {
+        const RkProductType type(definition.orderTxtType());
         if (type.isValid())
             myTypeIndex.insert(type, product);
         const RkShippingGroupId group = product->shippingGroupId();
         if (group.isValid())
             myGroupIndex.insert(group, product);
     }
-    const RkArticleIdSet links = product->linkedArticleIds();
+    const RkArticleIdSet links = definition.linkedArticleIds();
     if (links.isEmpty())
         return;
     myAddOnIndex.insert(product->articleId(), product);
@@ -99,7 +101,7 @@ void RkProductRegistry::productsRead()
 {
     clearIndices();
     for (RkProductAbstract* product : std::as_const(myRegistered))
-        index(product);
+        index(product, product->articleDefinition());
 }
 
 void RkProductRegistry::setProductsDeprecated()

@@ -18,6 +18,7 @@
 #include "RkProductRegistryAbstract.h"
 #include "RkProductType.h"
 
+class RkAPMArticleDefinition;
 class RkAPMPriceKey;
 
 // The articles and add-ons of the catalogue, indexed by article id, product
@@ -70,7 +71,7 @@ protected:
     void productsRead() override;
 
 private:
-    void index(RkProductAbstract* product);
+    void index(RkProductAbstract* product, const RkAPMArticleDefinition& definition);
     void clearIndices();
 
     QList<RkProductAbstract*> myRegistered;
