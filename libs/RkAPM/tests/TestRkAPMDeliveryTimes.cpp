@@ -1,7 +1,7 @@
 #include <QDomDocument>
 #include <QTest>
-#include <QThread>
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include "RkAPMArticleDeliveryTimes.h"
@@ -200,27 +200,23 @@ private Q_SLOTS:
         QCOMPARE(store.deliveryTimes(RkArticleId(1001)).size(), 3);
         std::atomic<bool> stop{false};
         std::atomic<int> torn{0};
-        std::vector<QThread*> readers;
-        for (int i = 0; i < 8; ++i) {
-            readers.push_back(QThread::create([&] {
+        std::vector<std::thread> readers;
+        for (int i = 0; i < 8; ++i)
+            readers.emplace_back([&] {
                 while (!stop.load()) {
                     const qsizetype a = store.deliveryTimes(RkArticleId(1001)).size();
                     const qsizetype b = store.deliveryTimes(RkArticleId(2001)).size();
                     if (a != 3 || b != 1)
                         ++torn;
                 }
-            }));
-            readers.back()->start();
-        }
+            });
         QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         for (int i = 0; i < 20; ++i)
             QVERIFY(store.load());
         qInstallMessageHandler(previous);
         stop = true;
-        for (QThread* reader : readers) {
-            reader->wait();
-            delete reader;
-        }
+        for (std::thread& reader : readers)
+            reader.join();
         QCOMPARE(torn.load(), 0);
     }
 };
