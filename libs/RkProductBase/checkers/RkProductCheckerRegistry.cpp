@@ -28,7 +28,6 @@ void RkProductCheckerRegistry::clearCaches()
 
 bool RkProductCheckerRegistry::isValid(const RkProductType& productType, RkProductCheckerType mask)
 {
-    QMutexLocker lock(&myMutex);
     {
         QMutexLocker cacheLock(&myCacheMutex);
         if (!myCache.isEmpty()) {
@@ -40,9 +39,19 @@ bool RkProductCheckerRegistry::isValid(const RkProductType& productType, RkProdu
     return isValidWorker(productType, mask);
 }
 
+QList<RkProductChecker*> RkProductCheckerRegistry::checkers() const
+{
+    QMutexLocker lock(&myMutex);
+    return myCheckers;
+}
+
+// The checkers are asked without the registry's lock: the article database's
+// checker takes the database's lock, and the database asks the registry while
+// holding it, so holding both here would let the two wait for each other.
 bool RkProductCheckerRegistry::isValidWorker(const RkProductType& productType, RkProductCheckerType mask)
 {
-    for (RkProductChecker* checker : std::as_const(myCheckers))
+    const QList<RkProductChecker*> registered = checkers();
+    for (RkProductChecker* checker : registered)
         if ((checker->type() & mask) != 0 && !checker->isValid(productType))
             return false;
     return true;
@@ -51,8 +60,8 @@ bool RkProductCheckerRegistry::isValidWorker(const RkProductType& productType, R
 bool RkProductCheckerRegistry::isValidBoxStyle(const RkProductType& productType, const RkArticleVariants& variants,
                                                RkProductCheckerType mask)
 {
-    QMutexLocker lock(&myMutex);
-    for (RkProductChecker* checker : std::as_const(myCheckers))
+    const QList<RkProductChecker*> registered = checkers();
+    for (RkProductChecker* checker : registered)
         if ((checker->type() & mask) != 0 && !checker->isValidBoxStyle(productType, variants))
             return false;
     return true;

@@ -33,13 +33,15 @@ protected:
 
 private:
     bool isValidWorker(const RkProductType& productType, RkProductCheckerType mask);
+    // A copy of the registered checkers, taken under the lock.
+    QList<RkProductChecker*> checkers() const;
 
     QList<RkProductChecker*> myCheckers;
-    // Serialises the checks and the changes of the checker list.
-    QRecursiveMutex myMutex;
+    // Guards the checker list only; checks run without it.
+    mutable QRecursiveMutex myMutex;
     // Guards only the answer cache. clearCaches() is called by the article
     // database under its own lock, while a check may be waiting inside the
-    // database's checker with myMutex held; clearing must not wait for myMutex.
+    // database's checker; clearing must not wait for a check.
     QMutex myCacheMutex;
     QHash<QPair<quint64, int>, bool> myCache;
 };

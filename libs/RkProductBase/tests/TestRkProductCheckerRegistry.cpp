@@ -151,6 +151,32 @@ private Q_SLOTS:
         registry()->unregisterChecker(&database);
     }
 
+    // The database asks the registry while it holds its own lock, and its checker
+    // takes that lock: a check must not hold the registry while asking checkers.
+    void checkUnderTheDatabaseLockDoesNotDeadlock()
+    {
+        DatabaseChecker database;
+        registry()->registerChecker(&database);
+        bool answer = false;
+        bool innerAnswer = false;
+        QThread* checking = QThread::create([&] { answer = registry()->isValid(type, 1); });
+        QThread* reloading = QThread::create([&] {
+            database.entered.acquire();
+            QMutexLocker lock(&database.databaseMutex);
+            database.otherHoldsDatabase.release();
+            innerAnswer = registry()->isValid(type, 4);
+        });
+        checking->start();
+        reloading->start();
+        QVERIFY(reloading->wait(20000));
+        QVERIFY(checking->wait(20000));
+        delete checking;
+        delete reloading;
+        QVERIFY(answer);
+        QVERIFY(innerAnswer);
+        registry()->unregisterChecker(&database);
+    }
+
     void checkerMayAskTheRegistryAgain()
     {
         ReentrantChecker reentrant;
