@@ -9,10 +9,17 @@ struct SharedCounter : RkSingleton<SharedCounter>
     int value = 0;
 };
 
-// The floor: a function-local static, one per library.
+// The floor: a function-local static, one per library. Its constructor does
+// work at run time, as a singleton's does, so the static has a guard to check;
+// a constant-initialised static would let the compiler drop the call.
 struct PlainCounter
 {
-    int value = 0;
+    int value;
+    PlainCounter()
+        : value(seed)
+    {
+    }
+    static inline volatile int seed = 0;
     static PlainCounter* instance()
     {
         static PlainCounter counter;

@@ -17,11 +17,11 @@ class RkSingleton
 public:
     static T* instance()
     {
-        // Once created, a call is one load of the published pointer: no lock.
-        RkSingletonSlot* const slot = theSlot();
-        if (void* existing = slot->instance.load(std::memory_order_acquire))
+        // Once created, a call is one load of this library's copy of the pointer:
+        // no lock and no look-up of the slot.
+        if (void* existing = myCachedInstance.load(std::memory_order_acquire))
             return static_cast<T*>(existing);
-        return create(slot);
+        return create(theSlot());
     }
 
     // Work that must follow construction; runs once, under the creation lock and
@@ -37,7 +37,11 @@ protected:
         RkSingletonSlot* const slot = theSlot();
         QWriteLocker write(&slot->lock);
         void* current = expected;
-        slot->instance.compare_exchange_strong(current, nullptr, std::memory_order_acq_rel);
+        if (slot->instance.compare_exchange_strong(current, nullptr, std::memory_order_acq_rel)) {
+            // Every library that cached the pointer forgets it with the slot.
+            for (std::atomic<void*>* cached : slot->caches)
+                cached->store(nullptr, std::memory_order_release);
+        }
     }
 
     RkSingleton() = default;
@@ -51,14 +55,26 @@ private:
         return slot;
     }
 
-    static T* create(RkSingletonSlot* slot)
+    // Kept out of line, so that the inlined fast path stays one load and a test.
+    [[gnu::noinline]] static T* create(RkSingletonSlot* slot)
     {
         QWriteLocker write(&slot->lock);
-        if (void* existing = slot->instance.load(std::memory_order_relaxed))
-            return static_cast<T*>(existing);
-        T* created = new T();
-        created->setupInstance();
-        slot->instance.store(static_cast<void*>(created), std::memory_order_release);
-        return created;
+        void* existing = slot->instance.load(std::memory_order_relaxed);
+        if (!existing) {
+            T* created = new T();
+            created->setupInstance();
+            existing = created;
+            slot->instance.store(existing, std::memory_order_release);
+        }
+        // Set under the slot's lock, so that a forget cannot slip in between;
+        // the slot remembers the copy to clear it on forgetInstance().
+        slot->remember(&myCachedInstance);
+        myCachedInstance.store(existing, std::memory_order_release);
+        return static_cast<T*>(existing);
     }
+
+    // This library's copy of the instance pointer (members of class templates are
+    // hidden per library like the code reading them); constant-initialised, so
+    // reading it needs no guard.
+    static constinit inline std::atomic<void*> myCachedInstance{nullptr};
 };

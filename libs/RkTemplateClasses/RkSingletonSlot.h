@@ -3,6 +3,7 @@
 #include <QReadWriteLock>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 // Process-wide storage of one singleton: its instance pointer and creation lock.
 // Slots are made on first request and never freed.
@@ -20,6 +22,15 @@ struct RkSingletonSlot
     QReadWriteLock lock;
     // Published only once the instance is completely set up.
     std::atomic<void*> instance{nullptr};
+    // The per-library copies of `instance`, cleared when the instance is
+    // forgotten. Changed and read under the write lock only.
+    std::vector<std::atomic<void*>*> caches;
+
+    void remember(std::atomic<void*>* cached)
+    {
+        if (std::find(caches.begin(), caches.end(), cached) == caches.end())
+            caches.push_back(cached);
+    }
 
     // The type that claimed the slot first, to refuse a different type that
     // happens to have the same name.

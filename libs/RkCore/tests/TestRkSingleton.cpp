@@ -56,6 +56,27 @@ private Q_SLOTS:
         QCOMPARE(here + rkSingletonProbeConstructionsA() + rkSingletonProbeConstructionsB(), 1001);
     }
 
+    // Each library keeps its own copy of the pointer; deleting the instance in
+    // one library must make every library, this program included, build the
+    // next one instead of handing out the deleted one.
+    void deletedInOneLibraryIsGoneInAll()
+    {
+        const auto constructions = [] {
+            return RkSingletonProbe::constructed + RkSingletonProbe::setUp * 1000 + rkSingletonProbeConstructionsA()
+                   + rkSingletonProbeConstructionsB();
+        };
+        void* before = rkSingletonProbeB();
+        QCOMPARE(static_cast<void*>(RkSingletonProbe::instance()), before);
+        const int constructedBefore = constructions();
+        rkSingletonProbeDeleteA();
+        void* after = rkSingletonProbeB();
+        QVERIFY(after);
+        QCOMPARE(constructions(), constructedBefore + 1001);
+        QCOMPARE(rkSingletonProbeA(), after);
+        QCOMPARE(static_cast<void*>(RkSingletonProbe::instance()), after);
+        QCOMPARE(constructions(), constructedBefore + 1001);
+    }
+
     // Classes of one name in unnamed namespaces are different classes, each
     // with an instance of its own, in one library and across libraries.
     void sameNameInUnnamedNamespacesGivesOwnInstances()

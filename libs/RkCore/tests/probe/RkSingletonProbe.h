@@ -14,6 +14,13 @@ public:
     static inline std::atomic<int> setUp{0};
     RkSingletonProbe() { ++constructed; }
     void setupInstance() override { ++setUp; }
+    // Forgets and deletes the instance, as a singleton's deleteInstance does.
+    static void deleteInstance()
+    {
+        RkSingletonProbe* current = instance();
+        forgetInstance(current);
+        delete current;
+    }
 };
 
 extern "C" {
@@ -21,6 +28,7 @@ __attribute__((visibility("default"))) void* rkSingletonProbeA();
 __attribute__((visibility("default"))) void* rkSingletonProbeB();
 __attribute__((visibility("default"))) int rkSingletonProbeConstructionsA();
 __attribute__((visibility("default"))) int rkSingletonProbeConstructionsB();
+__attribute__((visibility("default"))) void rkSingletonProbeDeleteA();
 // The instance of a class named RkSingletonTwin that each probe defines in an
 // unnamed namespace of its own: two different classes of one name.
 __attribute__((visibility("default"))) void* rkSingletonTwinA();

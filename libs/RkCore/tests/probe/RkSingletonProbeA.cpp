@@ -28,3 +28,8 @@ int rkSingletonProbeConstructionsA()
 {
     return RkSingletonProbe::constructed + RkSingletonProbe::setUp * 1000;
 }
+
+void rkSingletonProbeDeleteA()
+{
+    RkSingletonProbe::deleteInstance();
+}
