@@ -1,7 +1,9 @@
 #pragma once
 
 #include "RkImageLoaderExport.h"
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <exiv2/exiv2.hpp>
 
 // The common frame of the EXIF, IPTC and XMP blocks of a metadata wrapper: how
@@ -19,4 +21,39 @@ public:
     // Writes "<context> caught exception ..." except for Exiv2's "unknown image
     // type" codes, which every file that is no photo raises.
     static void describeError(const QString& context, const Exiv2::AnyError& error);
+
+protected:
+    // Every entry of a block as key and text; an entry whose value cannot be
+    // shown as text is left out.
+    template <class Data>
+    static QHash<QString, QString> entriesAsText(const Data& data)
+    {
+        QHash<QString, QString> result;
+        for (const auto& datum : data) {
+            try {
+                result.insert(QString::fromStdString(datum.key()), QString::fromUtf8(datum.toString().c_str()));
+            } catch (...) {
+            }
+        }
+        return result;
+    }
+
+    // One line per entry (key, tag, type, size, value) and a closing line with
+    // the block's total size under `blockName`.
+    template <class Data>
+    static QStringList entriesAsDebugLines(const Data& data, const QString& blockName)
+    {
+        QStringList lines;
+        long total = 0;
+        for (const auto& datum : data) {
+            const char* typeName = datum.typeName();
+            lines.append(QStringLiteral("%1 0x%2 %3 %4 Bytes  %5")
+                             .arg(QString::fromStdString(datum.key()), QString::number(datum.tag(), 16),
+                                  typeName ? QString::fromLatin1(typeName) : QStringLiteral("Unknown"),
+                                  QString::number(datum.size()), QString::fromUtf8(datum.toString().c_str())));
+            total += datum.size();
+        }
+        lines.append(QStringLiteral("%1 total size: %2 Bytes").arg(blockName).arg(total));
+        return lines;
+    }
 };

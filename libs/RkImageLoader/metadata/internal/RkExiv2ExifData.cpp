@@ -368,30 +368,12 @@ RkFacePositions RkExiv2ExifData::facesFujifilm(const QSize& imageSize) const
 
 QHash<QString, QString> RkExiv2ExifData::allData() const
 {
-    QHash<QString, QString> result;
-    for (const Exiv2::Exifdatum& datum : myData) {
-        try {
-            result.insert(QString::fromStdString(datum.key()), QString::fromUtf8(datum.toString().c_str()));
-        } catch (...) {
-        }
-    }
-    return result;
+    return entriesAsText(myData);
 }
 
 QStringList RkExiv2ExifData::debugOutput() const
 {
-    QStringList lines;
-    long total = 0;
-    for (const Exiv2::Exifdatum& datum : myData) {
-        const char* typeName = datum.typeName();
-        lines.append(QStringLiteral("%1 0x%2 %3 %4 Bytes  %5")
-                         .arg(QString::fromStdString(datum.key()), QString::number(datum.tag(), 16),
-                              typeName ? QString::fromLatin1(typeName) : QStringLiteral("Unknown"),
-                              QString::number(datum.size()), QString::fromUtf8(datum.toString().c_str())));
-        total += datum.size();
-    }
-    lines.append(QStringLiteral("EXIF total size: %1 Bytes").arg(total));
-    return lines;
+    return entriesAsDebugLines(myData, QStringLiteral("EXIF"));
 }
 
 void RkExiv2ExifData::clearAllColorProfileData()

@@ -135,8 +135,5 @@ void RkExiv2IptcData::writeStringWithLocale(const char* key, const QString& text
 
 QHash<QString, QString> RkExiv2IptcData::allData() const
 {
-    QHash<QString, QString> result;
-    for (const Exiv2::Iptcdatum& datum : myData)
-        result.insert(QString::fromStdString(datum.key()), QString::fromUtf8(datum.toString().c_str()));
-    return result;
+    return entriesAsText(myData);
 }
