@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geometry/MeasurementUnit.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/bric/BricItemCreator.h"
 #include "layout/composition/data/LayoutDescription.h"
 

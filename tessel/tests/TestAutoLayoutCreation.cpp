@@ -10,7 +10,7 @@
 #include "base/SafeOperations.h"
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
 #include "layout/composition/autolayout/LayoutOperations.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/data/Headline.h"
 #include "layout/composition/data/ImageArea.h"
 #include "layout/composition/data/ImageCaption.h"

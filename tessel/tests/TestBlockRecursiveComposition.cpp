@@ -6,7 +6,7 @@
 #include "LayoutTestHelpers.h"
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 
 using namespace tessel::layout::composition;
 using namespace tessel::layout::composition::bric;

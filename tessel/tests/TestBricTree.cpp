@@ -3,7 +3,7 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "geometry/Measurement.h"
-#include "layout/composition/bric/BricPostProcessing.h"
+#include "layout/composition/bric/search/BricPostProcessing.h"
 #include "layout/composition/bric/BricTransformation.h"
 #include "layout/composition/bric/alignment/AddSpacing.h"
 #include "layout/composition/bric/util/BricLayoutUtils.h"

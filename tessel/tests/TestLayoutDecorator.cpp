@@ -5,7 +5,7 @@
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
 #include "layout/editing/decoration/LayoutDecorator.h"
-#include "layout/editing/decoration/LayoutNodeDecorator.h"
+#include "layout/editing/nodedecoration/LayoutNodeDecorator.h"
 
 using tessel::geometry::MeasurementUnit;
 using tessel::layout::composition::data::LayoutConfiguration;

@@ -3,7 +3,7 @@
 #include "LayoutTestHelpers.h"
 #include "RkTestRegistry.h"
 #include "TesselTestHelpers.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/data/TextItem.h"
 #include "layout/composition/node/LayoutNodeMapper.h"
 

@@ -7,7 +7,7 @@
 #include "TesselTestHelpers.h"
 #include "geometry/Measurement.h"
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/bric/evaluator/SalonLayoutConstraintLossEvaluator.h"
 #include "layout/composition/bric/evaluator/BricEvaluator.h"
 #include "layout/composition/bric/generator/ElegantTreeGenerator.h"

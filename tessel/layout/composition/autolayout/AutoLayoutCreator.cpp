@@ -5,7 +5,7 @@
 
 #include "base/InvalidArgument.h"
 #include "layout/composition/autolayout/LayoutFinishing.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/bric/BricItemCreator.h"
 #include "layout/composition/internal/clustering/LayoutClustering.h"
 #include "layout/composition/node/LayoutNodeMapper.h"

@@ -1,7 +1,7 @@
 #include "layout/composition/autolayout/LayoutFinishing.h"
 
 #include "layout/composition/autolayout/TreeDecoration.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/bric/BricItemCreator.h"
 #include "layout/composition/modifier/ModifierChain.h"
 #include "layout/composition/node/AutoLayoutMapper.h"

@@ -5,9 +5,9 @@
 
 #include "base/NoSuchElement.h"
 #include "layout/composition/autolayout/TreeDecoration.h"
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 #include "layout/composition/bric/BricItemCreator.h"
-#include "layout/composition/bric/BricPostProcessing.h"
+#include "layout/composition/bric/search/BricPostProcessing.h"
 #include "layout/composition/modifier/ModifierChain.h"
 #include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/composition/node/LayoutNodeMapper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "layout/composition/node/AutoLayoutMapper.h"
-#include "layout/editing/spacer/SpacerInternal.h"
+#include "layout/editing/spacermodel/SpacerInternal.h"
 
 namespace tessel::layout::composition::internal {
 

@@ -6,7 +6,7 @@
 #include "base/InvalidArgument.h"
 #include "layout/composition/data/HeadlineItem.h"
 #include "layout/composition/data/ImageCaptionItem.h"
-#include "layout/editing/decoration/LayoutNodeDecorator.h"
+#include "layout/editing/nodedecoration/LayoutNodeDecorator.h"
 #include "layout/editing/text/HeadlinePositioner.h"
 #include "layout/editing/text/ImageCaptionPositioner.h"
 #include "layout/editing/spacer/SingleLayoutSpacerController.h"
@@ -45,10 +45,8 @@ bool oneAreaPerSide(const internal::node::spacer::SpacerInternal& s)
 void LayoutDecorator::applyRoundCorners(LayoutNode& root, float radiusTopLeft, float radiusTopRight,
                                         float radiusBottomRight, float radiusBottomLeft) const
 {
-    for (LayoutNode* n : pictures(root))
-        n->setMask(std::make_shared<svg::SVGMask>(myMaskEngine.createRoundedCornersMask(
-            geometry::Rect(0, 0, n->getWidth(), n->getHeight()), radiusTopLeft, radiusTopRight, radiusBottomRight,
-            radiusBottomLeft)));
+    internal::LayoutNodeDecorator().roundCorners(root, radiusTopLeft, radiusTopRight, radiusBottomRight,
+                                                 radiusBottomLeft);
 }
 
 void LayoutDecorator::applyRoundCornersWithInnerBorder(LayoutNode& root, float radiusTopLeft, float radiusTopRight,

@@ -7,8 +7,7 @@
 #include "layout/composition/data/ImageItem.h"
 #include "layout/composition/data/LayoutItemId.h"
 #include "layout/composition/node/AutoLayoutMapper.h"
-#include "layout/editing/decoration/LayoutDecorator.h"
-#include "layout/editing/decoration/LayoutNodeDecorator.h"
+#include "layout/editing/nodedecoration/LayoutNodeDecorator.h"
 #include "layout/editing/svg/NodeTransformations.h"
 #include "layout/editing/svg/SVGMask.h"
 
@@ -119,8 +118,8 @@ AreaSnapshot ResizePropagation::resizeAdjacentNodes(SpacerInternal& spacer, floa
         if (const auto* skewed = dynamic_cast<const SVGMaskType::SkewedEdges*>(mask->getMaskType().get()))
             LayoutNodeDecorator().skew(n, skewed->getTop(), skewed->getRight(), skewed->getBottom(), skewed->getLeft());
         else if (const auto* rounded = dynamic_cast<const SVGMaskType::RoundedCorners*>(mask->getMaskType().get()))
-            composition::node::LayoutDecorator().applyRoundCorners(n, rounded->getTopLeft(), rounded->getTopRight(),
-                                                                   rounded->getBottomRight(), rounded->getBottomLeft());
+            LayoutNodeDecorator().roundCorners(n, rounded->getTopLeft(), rounded->getTopRight(),
+                                               rounded->getBottomRight(), rounded->getBottomLeft());
         n.setTransformationsApplied(true);
     }
     return prior;

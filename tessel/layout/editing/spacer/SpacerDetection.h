@@ -5,7 +5,7 @@
 
 #include "layout/editing/controller/LayoutNodeController.h"
 #include "layout/editing/graph/LayoutGraph.h"
-#include "layout/editing/spacer/SpacerInternal.h"
+#include "layout/editing/spacermodel/SpacerInternal.h"
 
 namespace tessel::layout::composition::internal::node::spacer {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "layout/composition/data/SnapLine.h"
-#include "layout/editing/spacer/SpacerInternal.h"
+#include "layout/editing/spacermodel/SpacerInternal.h"
 
 namespace tessel::layout::composition::internal {
 

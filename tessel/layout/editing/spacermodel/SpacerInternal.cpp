@@ -1,4 +1,4 @@
-#include "layout/editing/spacer/SpacerInternal.h"
+#include "layout/editing/spacermodel/SpacerInternal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "layout/composition/data/XorWowRandom.h"
 #include "layout/composition/node/LayoutNode.h"
-#include "layout/editing/spacer/SpacerInternal.h"
+#include "layout/editing/spacermodel/SpacerInternal.h"
 
 namespace tessel::layout::composition::internal {
 
@@ -31,6 +31,9 @@ public:
                         bric::XorWowRandom& random, float angle) const;
     // Enlarges the node for the outward leaning edges and gives it the skewed mask.
     void skew(composition::node::LayoutNode& node, float top, float right, float bottom, float left) const;
+    // Gives every picture at or below the node the mask with these corner radii.
+    void roundCorners(composition::node::LayoutNode& root, float radiusTopLeft, float radiusTopRight,
+                      float radiusBottomRight, float radiusBottomLeft) const;
 };
 
 } // namespace tessel::layout::composition::internal

@@ -1,4 +1,4 @@
-#include "layout/composition/bric/BricPostProcessing.h"
+#include "layout/composition/bric/search/BricPostProcessing.h"
 
 #include "layout/composition/bric/alignment/AddSpacing.h"
 #include "layout/composition/bric/alignment/BricAlignCenter.h"

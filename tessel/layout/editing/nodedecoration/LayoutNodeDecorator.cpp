@@ -1,4 +1,4 @@
-#include "layout/editing/decoration/LayoutNodeDecorator.h"
+#include "layout/editing/nodedecoration/LayoutNodeDecorator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +59,17 @@ void LayoutNodeDecorator::skew(composition::node::LayoutNode& node, float top, f
     t.apply(node);
     node.setMask(std::make_shared<svg::SVGMask>(
         svg::SVGMaskEngine().createSkewedEdgesMask(t, node.getWidth(), node.getHeight(), top, right, bottom, left)));
+}
+
+void LayoutNodeDecorator::roundCorners(composition::node::LayoutNode& root, float radiusTopLeft,
+                                       float radiusTopRight, float radiusBottomRight, float radiusBottomLeft) const
+{
+    const svg::SVGMaskEngine masks;
+    for (composition::node::LayoutNode* n : root.collect(true, true))
+        if (n->getType() == composition::node::NodeType::IMAGE)
+            n->setMask(std::make_shared<svg::SVGMask>(masks.createRoundedCornersMask(
+                geometry::Rect(0, 0, n->getWidth(), n->getHeight()), radiusTopLeft, radiusTopRight, radiusBottomRight,
+                radiusBottomLeft)));
 }
 
 } // namespace tessel::layout::composition::internal

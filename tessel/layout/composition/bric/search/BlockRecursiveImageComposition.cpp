@@ -1,4 +1,4 @@
-#include "layout/composition/bric/BlockRecursiveImageComposition.h"
+#include "layout/composition/bric/search/BlockRecursiveImageComposition.h"
 
 #include <algorithm>
 #include <exception>

@@ -5,7 +5,7 @@
 
 #include "layout/composition/data/BricConfiguration.h"
 #include "layout/composition/bric/BricItem.h"
-#include "layout/composition/bric/BricPostProcessing.h"
+#include "layout/composition/bric/search/BricPostProcessing.h"
 #include "layout/composition/bric/BricResult.h"
 
 namespace tessel::layout::composition::bric {
