@@ -1,13 +1,12 @@
 #include <QTest>
 
 #include "RkTestRegistry.h"
+#include "EditingTestHelpers.h"
 #include "TesselTestHelpers.h"
-#include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/editing/editor/AutoLayoutEditor.h"
 
 using tessel::geometry::MeasurementUnit;
 using tessel::layout::composition::AutoLayoutEditor;
-using tessel::layout::composition::AutoLayoutMapper;
 using tessel::layout::composition::data::AutoLayoutPtr;
 using tessel::layout::composition::data::HeadlinePosition;
 using tessel::layout::composition::data::ImageCaptionPosition;
@@ -16,26 +15,13 @@ using tessel::layout::composition::data::LayoutAreaType;
 using tessel::layout::composition::data::LayoutChangedEvent;
 using tessel::layout::composition::data::LayoutChangeListener;
 using tessel::layout::composition::data::TextPosition;
-using tessel::layout::composition::node::LayoutNode;
-using tessel::layout::composition::node::NodeType;
 using tesseltest::failureOf;
 using tesseltest::q;
 
 namespace {
 
-struct Area
-{
-    const char* id;
-    float x, y, w, h;
-};
-
-AutoLayoutPtr layout(float w, float h, std::initializer_list<Area> areas)
-{
-    auto root = std::make_shared<LayoutNode>("page", NodeType::LAYOUT, w, h, 0, 0, 0, 0.0f, std::nullopt, true);
-    for (const Area& a : areas)
-        root->insert(std::make_shared<LayoutNode>(a.id, NodeType::IMAGE, a.w, a.h, a.x, a.y, 0, 0.0f, std::nullopt, true));
-    return AutoLayoutMapper().toAutoLayout(*root);
-}
+using editingtest::Area;
+constexpr auto layout = &editingtest::autoLayoutOfPhotos;
 
 struct Counter : LayoutChangeListener
 {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RkTestRegistry.h"
+#include "EditingTestHelpers.h"
 #include "TesselTestHelpers.h"
 #include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/editing/distance/LayoutDistance.h"
@@ -10,26 +11,12 @@
 using tessel::geometry::Rect;
 using tessel::layout::composition::internal::distance::DistanceMeasurement;
 using tessel::layout::composition::internal::distance::LayoutDistance;
-using tessel::layout::composition::node::LayoutNode;
-using tessel::layout::composition::node::LayoutNodePtr;
-using tessel::layout::composition::node::NodeType;
 using tesseltest::failureOf;
 
 namespace {
 
-struct Area
-{
-    const char* id;
-    float x, y, w, h;
-};
-
-LayoutNodePtr layout(float w, float h, std::initializer_list<Area> areas)
-{
-    auto root = std::make_shared<LayoutNode>("page", NodeType::LAYOUT, w, h, 0, 0, 0, 0.0f, std::nullopt, true);
-    for (const Area& a : areas)
-        root->insert(std::make_shared<LayoutNode>(a.id, NodeType::IMAGE, a.w, a.h, a.x, a.y, 0, 0.0f, std::nullopt, true));
-    return root;
-}
+using editingtest::Area;
+constexpr auto layout = &editingtest::pageOfPhotos;
 
 } // namespace
 
