@@ -12,28 +12,17 @@
 #include "curation/CuratedMediaItemBuilder.h"
 #include "layout/composition/autolayout/AutoBookLayoutBuilder.h"
 #include "layout/composition/autolayout/AutoLayoutCreator.h"
+#include "LayoutTestHelpers.h"
 #include "layout/composition/data/LayoutDescription.h"
 
 using namespace tessel::layout::composition;
 
 namespace {
+// count photos of varied shapes, the same for every run of one count.
 data::LayoutDescription photoPage(int count, float width, float height)
 {
-    static const std::pair<int, int> shapes[] = {{4000, 3000}, {3000, 4000}, {3000, 3000}, {6000, 2000},
-                                                 {2000, 3000}, {5000, 2800}, {2400, 3600}, {3600, 2400}};
-    std::mt19937 generator(static_cast<unsigned>(count));
-    std::uniform_int_distribution<int> pick(0, 7);
-    return data::LayoutDescription::Builder()
-        .layoutConfiguration(tessel::geometry::MeasurementUnit::TENTH_MM, width, height, 72.0f,
-                             [](data::LayoutConfiguration::Builder& b) { b.setSpacing(20.0f).setId("page"); })
-        .layoutItems([&](data::LayoutItems::Builder& b) {
-            for (int i = 0; i < count; ++i) {
-                auto shape = shapes[pick(generator)];
-                b.addImage("p" + std::to_string(i), "m" + std::to_string(i), static_cast<float>(shape.first),
-                           static_cast<float>(shape.second));
-            }
-        })
-        .build();
+    return layouttest::page(layouttest::randomPhotos(count, static_cast<unsigned>(count)),
+                            {.width = width, .height = height, .spacing = 20.0f});
 }
 
 void createAutoLayout(benchmark::State& state, float width, float height)

@@ -38,6 +38,17 @@ protected:
         return result;
     }
 
+    // Every component of an entry's value read as a whole number (0 where one is not).
+    template <class Datum>
+    static QList<int> componentsAsInts(const Datum& datum)
+    {
+        QList<int> numbers;
+        const long count = datum.count();
+        for (long i = 0; i < count; ++i)
+            numbers.append(QString::fromStdString(datum.toString(i)).toInt());
+        return numbers;
+    }
+
     // One line per entry (key, tag, type, size, value) and a closing line with
     // the block's total size under `blockName`.
     template <class Data>

@@ -195,17 +195,13 @@ int RkExiv2ExifData::readRotation() const
 
 QList<int> RkExiv2ExifData::readIntList(const char* key) const
 {
-    QList<int> numbers;
     try {
         const auto it = findKey(key);
-        if (it == myData.end())
-            return numbers;
-        const long count = it->count();
-        for (long i = 0; i < count; ++i)
-            numbers.append(QString::fromStdString(it->toString(i)).toInt());
+        if (it != myData.end())
+            return componentsAsInts(*it);
     } catch (...) {
     }
-    return numbers;
+    return {};
 }
 
 RkRational RkExiv2ExifData::readRational(const char* key) const

@@ -206,17 +206,13 @@ double RkExiv2XmpData::readReal(const char* key) const
 
 QList<int> RkExiv2XmpData::readIntList(const char* key) const
 {
-    QList<int> numbers;
     try {
         const auto it = find(key);
-        if (it == myData.end())
-            return numbers;
-        const long count = it->count();
-        for (long i = 0; i < count; ++i)
-            numbers.append(QString::fromStdString(it->toString(i)).toInt());
+        if (it != myData.end())
+            return componentsAsInts(*it);
     } catch (...) {
     }
-    return numbers;
+    return {};
 }
 
 QString RkExiv2XmpData::readStringWithLocale(const char* key) const

@@ -6,10 +6,8 @@
 
 namespace tessel::layout::composition::internal::util {
 
-// Makes identifiers: a prefix and five random letters or digits, drawn from
-// a generator seeded with the clock's milliseconds and a call count.
-// Identifiers made within one millisecond never repeat (the spread and page
-// ids of a book are made in a burst).
+// Makes identifiers for the editing side: the layout model's random ids (a
+// prefix and five letters or digits, never repeated within a millisecond).
 class TESSEL_EXPORT IdGenerator
 {
 public:
