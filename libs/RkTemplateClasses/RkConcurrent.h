@@ -19,12 +19,17 @@
 // nothing runs again. So a call from a pool thread does its work in place,
 // one element after the other, and never waits on the pool. Calls from other
 // threads than the main thread also work in place when the pool already runs
-// maxRunningThreads threads. Both ways give the same results in the same
+// maxRunningThreads() threads. Both ways give the same results in the same
 // order. Header only; RkTemplateClasses passes Qt6::Concurrent on to its users.
 namespace RkConcurrent {
 
-// Three times the ideal thread count, set when the library is loaded.
-inline const int maxRunningThreads = 3 * QThread::idealThreadCount();
+// Three times the ideal thread count, taken on first use rather than while
+// each library that includes this is loaded.
+inline int maxRunningThreads()
+{
+    static const int count = 3 * QThread::idealThreadCount();
+    return count;
+}
 
 // True when the work must be done in the calling thread rather than on the pool.
 inline bool runsInCallingThread()
@@ -36,7 +41,7 @@ inline bool runsInCallingThread()
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool->contains(current))
         return true;
-    return pool->activeThreadCount() >= maxRunningThreads;
+    return pool->activeThreadCount() >= maxRunningThreads();
 }
 
 inline constexpr QtConcurrent::ReduceOptions orderedReduction = QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce;
