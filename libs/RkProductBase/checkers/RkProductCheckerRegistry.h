@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPair>
 #include <QMutex>
-#include <QRecursiveMutex>
 
 #include "RkArticleVariants.h"
 #include "RkProductBaseExport.h"
@@ -38,7 +37,7 @@ private:
 
     QList<RkProductChecker*> myCheckers;
     // Guards the checker list only; checks run without it.
-    mutable QRecursiveMutex myMutex;
+    mutable QMutex myMutex;
     // Guards only the answer cache. clearCaches() is called by the article
     // database under its own lock, while a check may be waiting inside the
     // database's checker; clearing must not wait for a check.
