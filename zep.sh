@@ -16,6 +16,7 @@ packages=(
   libbenchmark-dev libopencv-dev
   libexiv2-dev liblcms2-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   qt6-image-formats-plugins ffmpeg
+  libhunspell-dev python3
   clang libclang-rt-14-dev
 )
 
