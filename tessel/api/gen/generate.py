@@ -208,7 +208,7 @@ def read_tsv(path):
     return rows
 
 
-def load(root):
+def load(root, only=None):
     slots = {}
     problems = []
     slot_dir = os.path.join(root, "slots")
@@ -237,6 +237,8 @@ def load(root):
     if os.path.isdir(binding_dir):
         for name in sorted(os.listdir(binding_dir)):
             path = os.path.join(binding_dir, name)
+            if only is not None and name.split(".")[0] not in only:
+                continue
             if name.endswith(".headers.tsv"):
                 for line, fields in read_tsv(path):
                     if len(fields) >= 2:
@@ -966,9 +968,10 @@ def main():
     parser.add_argument("--out")
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--strict", action="store_true")
+    parser.add_argument("--only", help="comma-separated binding groups to read (default: all)")
     args = parser.parse_args()
 
-    slots, bindings, types, scope_headers, problems = load(args.root)
+    slots, bindings, types, scope_headers, problems = load(args.root, set(args.only.split(",")) if args.only else None)
     more, missing = validate(slots, args.strict or args.check)
     problems += more
     classes = collect_classes(slots, types)
