@@ -140,6 +140,42 @@ private Q_SLOTS:
                  failure);
     }
 
+    // Values at or beyond the ends of a channel's byte stay in that byte, at its end.
+    void packedChannelsHeldToTheirByte_data()
+    {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("in range") << 10 << 20 << 30 << QList<int>{10, 20, 30};
+        QTest::newRow("red above 255") << 256 << 0 << 0 << QList<int>{255, 0, 0};
+        QTest::newRow("green far above") << 0 << 1000 << 7 << QList<int>{0, 255, 7};
+        QTest::newRow("negative") << -1 << 5 << -300 << QList<int>{0, 5, 0};
+    }
+    void packedChannelsHeldToTheirByte()
+    {
+        QFETCH(int, r);
+        QFETCH(int, g);
+        QFETCH(int, b);
+        QFETCH(QList<int>, expected);
+        const RGBColor color(r, g, b);
+        QCOMPARE((QList<int>{color.r(), color.g(), color.b()}), expected);
+        QVERIFY(RGBColorValue(r, g, b).word() <= 0xFFFFFF);
+    }
+
+    void labEndsOfRange()
+    {
+        const LABColor top(100, 128, 128);
+        QCOMPARE(top.l(), 100.0f);
+        QCOMPARE(top.a(), 127.0f);
+        QCOMPARE(top.b(), 127.0f);
+        const LABColor bottom(0, -128, -128);
+        QCOMPARE(bottom.a(), -128.0f);
+        QCOMPARE(bottom.b(), -128.0f);
+        // no byte spills into the next one
+        QCOMPARE(LABColorValue(100, 128, 128).word(), uint64_t(0xFFFFFF));
+    }
+
     void encodings()
     {
         const HSLColor top(360, 1, 1);

@@ -53,6 +53,34 @@ private Q_SLOTS:
         QCOMPARE(image->getAspectRatio(), 4000.0f / 3000.0f);
     }
 
+    // The id of a media item added without one: its own id when free, else the first free suffix.
+    void mediaItemIdentifiersTakeFirstFree_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<int>("adds");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("three times") << QStringList{} << 3 << QStringList{"m", "m_1", "m_2"};
+        QTest::newRow("suffix already used") << QStringList{"m_1"} << 2 << QStringList{"m_1", "m", "m_2"};
+        QTest::newRow("gap filled") << QStringList{"m", "m_2"} << 2 << QStringList{"m", "m_2", "m_1", "m_3"};
+        QTest::newRow("id only contains m") << QStringList{"mm"} << 1 << QStringList{"mm", "m"};
+    }
+    void mediaItemIdentifiersTakeFirstFree()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(int, adds);
+        QFETCH(QStringList, expected);
+        LayoutItems::Builder b;
+        for (const QString& id : present)
+            b.addImage(id.toStdString(), "other", 10, 10);
+        for (int i = 0; i < adds; ++i)
+            b.addMediaItem(photo("m", 0, std::nullopt, 4000, 3000));
+        QStringList ids;
+        const auto items = b.build();
+        for (const auto& item : items->getItems())
+            ids << q(item->getId().getValue());
+        QCOMPARE(ids, expected);
+    }
+
     void constraintEditing()
     {
         LayoutItems::Builder b;

@@ -114,9 +114,15 @@ float HSVColorValue::h() const { return hueOf(myWord); }
 float HSVColorValue::s() const { return unitOf(myWord, 16); }
 float HSVColorValue::v() const { return unitOf(myWord, 32); }
 
+// Each byte is held to 0..255: a or b of 128 (the top of their range) would otherwise wrap to -128.
+static uint64_t labByte(float scaled)
+{
+    const int32_t v = truncateToInt(scaled);
+    return uint64_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
 LABColorValue::LABColorValue(float l, float a, float b)
-    : myWord(uint64_t(uint8_t(truncateToInt(l * 2.55f))) | (uint64_t(uint8_t(truncateToInt(a + 128.0f))) << 8)
-             | (uint64_t(uint8_t(truncateToInt(b + 128.0f))) << 16))
+    : myWord(labByte(l * 2.55f) | (labByte(a + 128.0f) << 8) | (labByte(b + 128.0f) << 16))
 {
 }
 LABColorValue LABColorValue::of(const ColorValue& value)

@@ -9,7 +9,7 @@ class TESSEL_EXPORT LABColorValue
 {
 public:
     explicit LABColorValue(uint64_t word, bool /*fromWord*/) : myWord(word) {}
-    // Encodes by truncation toward zero after the scaling and shift; no checks.
+    // Encodes by truncation toward zero after the scaling and shift, each byte held to 0..255.
     LABColorValue(float l, float a, float b);
     static LABColorValue of(const ColorValue& value);
 

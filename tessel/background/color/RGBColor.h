@@ -5,7 +5,7 @@
 
 namespace tessel::vision::color {
 
-// No checks: every word reads back three bytes.
+// Channels outside 0..255 are held to that range when packed.
 class TESSEL_EXPORT RGBColor : public Color
 {
 public:

@@ -9,9 +9,9 @@ class TESSEL_EXPORT RGBColorValue
 {
 public:
     explicit RGBColorValue(uint64_t word) : myWord(word) {}
-    // Packs the components as given, without masking or checks.
+    // Packs the components, each held to 0..255 so that no channel runs into its neighbour.
     RGBColorValue(int32_t r, int32_t g, int32_t b)
-        : myWord(uint64_t(int64_t(r)) | (uint64_t(int64_t(g)) << 8) | (uint64_t(int64_t(b)) << 16))
+        : myWord(channel(r) | (channel(g) << 8) | (channel(b) << 16))
     {
     }
     // Fails with TypeCast for a value of another model.
@@ -25,6 +25,8 @@ public:
     operator ColorValue() const { return value(); }
 
 private:
+    static uint64_t channel(int32_t v) { return uint64_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+
     uint64_t myWord;
 };
 

@@ -128,12 +128,19 @@ LayoutItems::Builder& LayoutItems::Builder::addMediaItem(const std::string& id,
 
 LayoutItems::Builder& LayoutItems::Builder::addMediaItem(const std::shared_ptr<const tessel::data::MediaItem>& item)
 {
+    // The media item's own id when free, else the first free "<id>_<n>" (n from 1), so that a
+    // suffixed id already present is never given out twice.
     const std::string& m = item->id().value();
-    int count = 0;
-    for (const auto& existing : myItems)
-        if (existing->getId().getValue().find(m) != std::string::npos)
-            ++count;
-    return addMediaItem(count == 0 ? m : m + "_" + std::to_string(count), item);
+    auto taken = [&](const std::string& id) {
+        for (const auto& existing : myItems)
+            if (existing->getId().getValue() == id)
+                return true;
+        return false;
+    };
+    std::string id = m;
+    for (size_t n = 1; taken(id); ++n)
+        id = m + "_" + std::to_string(n);
+    return addMediaItem(id, item);
 }
 
 LayoutItems::Builder& LayoutItems::Builder::addExclusionZone(const geometry::Rect& zone)
