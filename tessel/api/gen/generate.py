@@ -417,12 +417,14 @@ def expand_macros(expression, classes):
             raise SpecError("@%s names unknown class %s" % (macro, path))
         if macro == "record":
             return "(&" + info.record() + ")"
+        if macro == "maker":
+            return "(&::tessel::api::gen::make_" + info.id + ")"
         if macro == "make":
             return "::tessel::api::gen::make_" + info.id + "(" + rest
         return "::tessel::api::gen::as_" + info.id + "(" + rest
 
-    return re.sub(r"@(make|as|record)\(\s*([A-Za-z0-9_.$]+)\s*(?:,\s*|\))(.*)",
-                  lambda m: replace(m) if m.group(1) != "record" else replace(m) + m.group(3),
+    return re.sub(r"@(make|as|record|maker)\(\s*([A-Za-z0-9_.$]+)\s*(?:,\s*|\))(.*)",
+                  lambda m: replace(m) if m.group(1) not in ("record", "maker") else replace(m) + m.group(3),
                   expression, flags=re.S) if "@" in expression else expression
 
 
@@ -603,7 +605,7 @@ class BridgeWriter:
             self.convert_param(pname, ptype, inner)
         value = expression.strip()
         if value.startswith("{"):
-            value = "[&]() -> decltype(auto) " + value + "()"
+            value = "[&]() " + value + "()"
         if slot.kind in ("instance", "entry"):
             info = self.classes[slot.scope]
             inner.append("static const ::tessel::api::Ref theObject = ::tessel::api::objectResult<%s>(%s, &::tessel::api::gen::make_%s, &%s);"
@@ -880,6 +882,9 @@ def generate(root, out, slots, bindings, classes, scope_headers):
                 reason = "no binding"
             if reason is None:
                 try:
+                    for path in re.findall(r"@(?:make|as|maker)\(\s*([A-Za-z0-9_.$]+)", binding[0]):
+                        if path in classes and not classes[path].cxx:
+                            raise SpecError("class %s has no C++ type" % path)
                     expression = expand_all(binding[0], classes)
                     code.append(writer.bridge(slot, name, expression, visibility))
                     bound_count += 1
@@ -889,7 +894,7 @@ def generate(root, out, slots, bindings, classes, scope_headers):
                     for _, ptype in slot.params:
                         infos += [classes[c] for c in ptype.classes()]
                     infos += [classes[c] for c in slot.result.classes()]
-                    for path in re.findall(r"@(?:make|as|record)\(\s*([A-Za-z0-9_.$]+)", binding[0]):
+                    for path in re.findall(r"@(?:make|as|record|maker)\(\s*([A-Za-z0-9_.$]+)", binding[0]):
                         infos.append(classes[path])
                     for info in infos:
                         if info not in used:

@@ -151,6 +151,27 @@ std::optional<Sub> downcastShared(const S& value)
     return std::nullopt;
 }
 
+// The value behind an untyped argument that must be of one class (from `@as`).
+template <typename S>
+S& required(S* value, const char* parameter)
+{
+    if (!value)
+        throw internal::InvalidArgument(std::string("Parameter ") + parameter + " is null or of another class");
+    return *value;
+}
+
+// A table block as the engine's builder callback: the block sees the builder
+// as an object of its class, and what it sets comes back to the builder.
+template <typename S>
+std::function<void(S&)> blockOn(const Block& block, Ref (*make)(S))
+{
+    return [&block, make](S& builder) {
+        Ref object = make(builder);
+        block(object);
+        builder = heldValue<S>(*object);
+    };
+}
+
 // The value of a list element of a runtime kind (a boxed number in a list of numbers).
 template <typename S>
 S elementValue(Object& element, const TypeRecord* record, const char* parameter)
