@@ -1,0 +1,10 @@
+#include "RkCommandLineOptionHandlerReleaseArtworkRestrictions.h"
+
+#include "RkModelBaseSettings.h"
+
+RkCommandLineOptionHandlerReleaseArtworkRestrictions::~RkCommandLineOptionHandlerReleaseArtworkRestrictions() = default;
+
+void RkCommandLineOptionHandlerReleaseArtworkRestrictions::optionUsed(const QString&)
+{
+    RkSingleton<RkModelBaseSettings>::instance()->setReleaseArtworkRestrictions(true);
+}
