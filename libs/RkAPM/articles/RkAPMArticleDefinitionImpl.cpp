@@ -70,6 +70,9 @@ RkAPMArticleDefinitionImpl::RkAPMArticleDefinitionImpl(const QDomElement& articl
     myPageSize = RkPageSizeData(page, unit, myArticleClass, RkPageSizeData());
     myCoverSize = RkPageSizeData(cover, unit, myArticleClass, myPageSize);
     myCoverSize.reducePageSize(QSize(mySpineConfig.coverReduceSize(), 0));
+    const QDomElement panorama = composition.firstChildElement(QStringLiteral("panorama_page"));
+    myPanoBaseSize = RkPageSizeDataPanoBase(panorama, unit, myArticleClass, myPageSize);
+    myPanoWingSize = RkPageSizeDataPanoWing(panorama, unit, myArticleClass, myPageSize);
 
     if (myArticleClass.matches(RkArticleClass(RkArticleClassEnum(ArticleClassPictureBox | ArticleClassNatureBundle))))
         myPageCountOrganization = RkPageCountOrganization::createFromProductsXMLForPictureBox(article);
@@ -216,6 +219,7 @@ bool RkAPMArticleDefinitionImpl::sameContent(const RkAPMArticleDefinitionImpl& o
         && myOrderTxt == other.myOrderTxt && myLinkedArticleIds == other.myLinkedArticleIds
         && myRequiredAddOns == other.myRequiredAddOns && myPrintQuality == other.myPrintQuality
         && myPageSize == other.myPageSize && myCoverSize == other.myCoverSize
+        && myPanoBaseSize == other.myPanoBaseSize && myPanoWingSize == other.myPanoWingSize
         && mySpineConfig == other.mySpineConfig && myArrangement == other.myArrangement
         && myCoverType == other.myCoverType && myPageBinding == other.myPageBinding
         && myPaperType == other.myPaperType && myBarcodes == other.myBarcodes
@@ -240,6 +244,8 @@ void RkAPMArticleDefinitionImpl::takeContent(const RkAPMArticleDefinitionImpl& o
     myPrintQuality = other.myPrintQuality;
     myPageSize = other.myPageSize;
     myCoverSize = other.myCoverSize;
+    myPanoBaseSize = other.myPanoBaseSize;
+    myPanoWingSize = other.myPanoWingSize;
     mySpineConfig = other.mySpineConfig;
     myArrangement = other.myArrangement;
     myCoverType = other.myCoverType;

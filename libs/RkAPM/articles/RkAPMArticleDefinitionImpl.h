@@ -16,6 +16,8 @@
 #include "RkPageBinding.h"
 #include "RkPageCountOrganization.h"
 #include "RkPageSizeData.h"
+#include "RkPageSizeDataPanoBase.h"
+#include "RkPageSizeDataPanoWing.h"
 #include "RkPaperType.h"
 #include "RkPriceClass.h"
 #include "RkPrintQuality.h"
@@ -53,6 +55,8 @@ public:
     RkPrintQuality myPrintQuality;
     RkPageSizeData myPageSize;
     RkPageSizeData myCoverSize;
+    RkPageSizeDataPanoBase myPanoBaseSize;
+    RkPageSizeDataPanoWing myPanoWingSize;
     RkSpineConfig mySpineConfig;
     RkProductArrangement myArrangement;
     RkCoverType myCoverType;

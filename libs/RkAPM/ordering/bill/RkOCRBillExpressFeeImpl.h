@@ -1,16 +1,7 @@
 #pragma once
 
-#include <QSharedData>
+#include "RkOCRBillDiscountedFeeData.h"
 
-#include "RkArticleId.h"
-#include "RkMoney.h"
-#include "RkDiscountModel.h"
-
-class RkOCRBillExpressFeeImpl : public QSharedData
+class RkOCRBillExpressFeeImpl : public RkOCRBillDiscountedFeeData
 {
-public:
-    RkArticleId myArticleId;
-    RkMoney myPrice = RkMoney(0);
-    RkDiscountModel myDiscountModel;
-    int myDiscountLevel = 0;
 };

@@ -1,16 +1,11 @@
 #include "RkOCRBillPaymentFee.h"
 
-#include "RkXMLBuilder.h"
-#include "RkXMLParser.h"
-
 RkOCRBillPaymentFee::RkOCRBillPaymentFee() : d(new RkOCRBillPaymentFeeImpl) {}
 
 RkOCRBillPaymentFee::RkOCRBillPaymentFee(const QDomElement& element) : d(new RkOCRBillPaymentFeeImpl)
 {
-    if (element.isNull())
-        return;
-    d->myArticleId = RkArticleId(RkXMLParser::intAttribute(element, QStringLiteral("id"), 0));
-    d->myPrice = RkMoney(RkXMLParser::intAttribute(element, QStringLiteral("price"), 0));
+    if (!element.isNull())
+        d->readFee(element);
 }
 
 RkOCRBillPaymentFee::~RkOCRBillPaymentFee() = default;
@@ -23,13 +18,11 @@ void RkOCRBillPaymentFee::buildOrderDeclarationElement(QDomElement& parent) cons
 {
     if (!d->myArticleId.isValid())
         return;
-    QDomElement element = RkXMLBuilder::buildDomElement(parent, QStringLiteral("paymethod_fee"));
-    element.setAttribute(QStringLiteral("id"), QString::number(d->myArticleId.id()));
-    element.setAttribute(QStringLiteral("price"), QString::number(d->myPrice.amount()));
+    QDomElement element = d->declareFee(parent, QStringLiteral("paymethod_fee"));
+    d->declarePrice(element);
 }
 
 bool RkOCRBillPaymentFee::operator==(const RkOCRBillPaymentFee& other) const
 {
-    return d->myArticleId == other.d->myArticleId
-           && d->myPrice == other.d->myPrice;
+    return d->sameFee(*other.d);
 }

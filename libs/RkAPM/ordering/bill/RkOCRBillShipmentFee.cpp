@@ -1,16 +1,11 @@
 #include "RkOCRBillShipmentFee.h"
 
-#include "RkXMLBuilder.h"
-#include "RkXMLParser.h"
-
 RkOCRBillShipmentFee::RkOCRBillShipmentFee() : d(new RkOCRBillShipmentFeeImpl) {}
 
 RkOCRBillShipmentFee::RkOCRBillShipmentFee(const QDomElement& element) : d(new RkOCRBillShipmentFeeImpl)
 {
-    if (element.isNull())
-        return;
-    d->myArticleId = RkArticleId(RkXMLParser::intAttribute(element, QStringLiteral("id"), 0));
-    d->myPrice = RkMoney(RkXMLParser::intAttribute(element, QStringLiteral("price"), 0));
+    if (!element.isNull())
+        d->readFee(element);
 }
 
 RkOCRBillShipmentFee::~RkOCRBillShipmentFee() = default;
@@ -23,13 +18,11 @@ void RkOCRBillShipmentFee::buildOrderDeclarationElement(QDomElement& parent) con
 {
     if (!d->myArticleId.isValid())
         return;
-    QDomElement element = RkXMLBuilder::buildDomElement(parent, QStringLiteral("shipment_method_fee"));
-    element.setAttribute(QStringLiteral("id"), QString::number(d->myArticleId.id()));
-    element.setAttribute(QStringLiteral("price"), QString::number(d->myPrice.amount()));
+    QDomElement element = d->declareFee(parent, QStringLiteral("shipment_method_fee"));
+    d->declarePrice(element);
 }
 
 bool RkOCRBillShipmentFee::operator==(const RkOCRBillShipmentFee& other) const
 {
-    return d->myArticleId == other.d->myArticleId
-           && d->myPrice == other.d->myPrice;
+    return d->sameFee(*other.d);
 }

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <QSharedData>
+#include "RkOCRBillFeeData.h"
 
-#include "RkArticleId.h"
-#include "RkMoney.h"
-
-class RkOCRBillShipmentFeeImpl : public QSharedData
+class RkOCRBillShipmentFeeImpl : public RkOCRBillFeeData
 {
-public:
-    RkArticleId myArticleId;
-    RkMoney myPrice = RkMoney(0);
 };

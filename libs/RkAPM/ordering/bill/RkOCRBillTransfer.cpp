@@ -1,6 +1,5 @@
 #include "RkOCRBillTransfer.h"
 
-#include "RkXMLBuilder.h"
 #include "RkXMLParser.h"
 
 RkOCRBillTransfer::RkOCRBillTransfer() : d(new RkOCRBillTransferImpl) {}
@@ -9,10 +8,7 @@ RkOCRBillTransfer::RkOCRBillTransfer(const QDomElement& element) : d(new RkOCRBi
 {
     if (element.isNull())
         return;
-    d->myArticleId = RkArticleId(RkXMLParser::intAttribute(element, QStringLiteral("id"), 0));
-    d->myPrice = RkMoney(RkXMLParser::intAttribute(element, QStringLiteral("price"), 0));
-    d->myDiscountModel = RkDiscountModel(element, nullptr);
-    d->myDiscountLevel = RkXMLParser::intAttribute(element, QStringLiteral("discount_level"), 0);
+    d->readFee(element);
     d->myTransferModel = RkTransferModel(RkXMLParser::attribute(element, QStringLiteral("model"), QStringLiteral("-1")));
 }
 
@@ -24,19 +20,14 @@ RkOCRBillTransfer& RkOCRBillTransfer::operator=(RkOCRBillTransfer&&) noexcept = 
 
 void RkOCRBillTransfer::buildOrderDeclarationElement(QDomElement& parent) const
 {
-    QDomElement element = RkXMLBuilder::buildDomElement(parent, QStringLiteral("transfer"));
-    element.setAttribute(QStringLiteral("id"), QString::number(d->myArticleId.id()));
+    // The transfer is declared even without a fee article.
+    QDomElement element = d->declareFee(parent, QStringLiteral("transfer"));
     element.setAttribute(QStringLiteral("model"), d->myTransferModel.encode());
-    element.setAttribute(QStringLiteral("discount_type"), d->myDiscountModel.encode().toUpper());
-    element.setAttribute(QStringLiteral("discount_level"), QString::number(d->myDiscountLevel));
-    element.setAttribute(QStringLiteral("price"), QString::number(d->myPrice.amount()));
+    d->declareDiscount(element);
+    d->declarePrice(element);
 }
 
 bool RkOCRBillTransfer::operator==(const RkOCRBillTransfer& other) const
 {
-    return d->myArticleId == other.d->myArticleId
-           && d->myPrice == other.d->myPrice
-           && d->myDiscountModel == other.d->myDiscountModel
-           && d->myDiscountLevel == other.d->myDiscountLevel
-           && d->myTransferModel == other.d->myTransferModel;
+    return d->sameFee(*other.d) && d->myTransferModel == other.d->myTransferModel;
 }
