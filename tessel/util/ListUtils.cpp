@@ -9,12 +9,21 @@ List<T> fromBuffer(const T* buffer, int32_t count)
 {
     if (count <= 0)
         return ListUtils::instance().create<T>();
-    if (!buffer)
-        throw internal::InvalidArgument("Missing buffer for " + std::to_string(count) + " values");
+    ListUtils::checkedBuffer(buffer, count);
     return std::make_shared<const std::vector<T>>(buffer, buffer + count);
 }
 
 } // namespace
+
+const void* ListUtils::checkedBuffer(const void* buffer, int32_t count)
+{
+    if (count > maximumBufferCount)
+        throw internal::InvalidArgument("Implausible count of " + std::to_string(count) + " values, at most "
+                                        + std::to_string(maximumBufferCount));
+    if (count > 0 && !buffer)
+        throw internal::InvalidArgument("Missing buffer for " + std::to_string(count) + " values");
+    return buffer;
+}
 
 const ListUtils& ListUtils::instance()
 {

@@ -39,8 +39,16 @@ public:
         static const List<T> theEmpty = std::make_shared<const std::vector<T>>();
         return theEmpty;
     }
+    // The most values a buffer may hand over: far above any list the host
+    // builds (a feature print holds 768 values), far below exhausting memory.
+    static constexpr int32_t maximumBufferCount = 1 << 24;
+    // The buffer, after checking that count values may be read from it: fails
+    // as an invalid argument for a missing buffer with a positive count and
+    // for a count above maximumBufferCount.
+    static const void* checkedBuffer(const void* buffer, int32_t count);
+
     // The first count floats of the buffer; empty for a count of 0 or less.
-    // Fails as an invalid argument for a missing buffer with a positive count.
+    // Fails as checkedBuffer does.
     List<float> createFromFloatArray(const float* buffer, int32_t count) const;
     List<int32_t> createFromIntArray(const int32_t* buffer, int32_t count) const;
 

@@ -14,6 +14,8 @@ public:
 
     // The qualified name of the library's root, fixed at build time.
     const std::string& rootName() const { return myRootName; }
+    // The qualified name of the package object itself, as the host reads it.
+    std::string qualifiedName() const { return myRootName + ".Tessel"; }
 
 private:
     TesselPackage() = default;

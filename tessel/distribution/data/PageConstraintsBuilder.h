@@ -10,6 +10,10 @@ class TESSEL_EXPORT PageConstraintsBuilder
 public:
     explicit PageConstraintsBuilder(int32_t countOfPages) : myCountOfPages(countOfPages) {}
 
+    int32_t countOfPages() const { return myCountOfPages; }
+    int32_t maxMediaItemsPerPage() const { return myMaxMediaItemsPerPage; }
+    bool startOnLeftPage() const { return myStartOnLeftPage; }
+
     PageConstraintsBuilder& setMaxMediaItemsPerPage(int32_t value) { myMaxMediaItemsPerPage = value; return *this; }
     PageConstraintsBuilder& setStartOnLeftPage(bool value) { myStartOnLeftPage = value; return *this; }
 
