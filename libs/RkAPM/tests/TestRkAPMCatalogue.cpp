@@ -1,3 +1,4 @@
+#include <QDomDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -6,6 +7,7 @@
 #include "RkAPMDataBase.h"
 #include "RkAPMObjects.h"
 #include "RkCurrencyConfig.h"
+#include "RkPaymentMethod.h"
 #include "RkDiscountLimitCache.h"
 #include "RkProductAbstract.h"
 #include "RkProductRegistry.h"
@@ -206,6 +208,46 @@ private Q_SLOTS:
         QCOMPARE(bill.totalFinalCost().amount(), 0);
         QVERIFY(bill.totalPriceIsVoid());
         QVERIFY(!bill.billPosition(product(9201)));
+    }
+
+    // Cash on delivery (payment id 4) costs 6,00 through the payment fee
+    // article, but only on a bill that costs something.
+    void paymentFeeOnlyForAPositiveTotal()
+    {
+        QDomDocument document;
+        document.setContent(QStringLiteral("<pay_method id='4' name='Nachnahme'/>"));
+        RkAPMStatus withFee = status(theMail);
+        withFee.setPaymentMethod(RkPaymentMethod(RkPaymentClass(PaymentClass_PAY_METHOD), document.documentElement()));
+        RkAPMOrderStatistic statistic;
+        statistic.add(RkArticleId(1001), 1);
+        const RkAPMBill bill(RkShippingGroupId(2), withFee, RkExpressType(ExpressableType_STANDARD), statistic);
+        QVERIFY(bill.isValid());
+        QCOMPARE(bill.priceOfPaymentFee().amount(), 600);
+        QCOMPARE(bill.totalFinalCost().amount(), 2999 + 495 + 600);
+        const RkAPMBill empty(RkShippingGroupId(2), withFee, RkExpressType(ExpressableType_STANDARD),
+                              RkAPMOrderStatistic());
+        QVERIFY(!empty.billPosition(product(9201)));
+        QCOMPARE(empty.priceOfPaymentFee().amount(), 0);
+        QCOMPARE(RkAPMBill::priceOfPaymentFee(withFee.paymentMethod(), withFee.priceKey()).amount(), 600);
+    }
+
+    void filteringArticles()
+    {
+        RkAPMOrderStatistic statistic;
+        statistic.add(RkArticleId(1001), 6);
+        statistic.add(RkArticleId(2001), 2);
+        RkAPMBill bill(RkShippingGroupId(2), status(theMail), RkExpressType(ExpressableType_STANDARD), statistic);
+        // Add-ons are not counted as items.
+        QCOMPARE(bill.totalItemCount(RkArticleClass(ArticleClassPagePackageAddOn)), 0);
+        bill.filterOutArticles({});
+        QVERIFY(bill.billPosition(product(1001)));
+        QVERIFY(bill.billPosition(product(2001)));
+        bill.filterOutArticles({RkArticleId(2001)});
+        QVERIFY(!bill.billPosition(product(1001)));
+        QVERIFY(bill.billPosition(product(2001)));
+        bill.filterOutArticles({RkArticleId(4711)});
+        QVERIFY(!bill.billPosition(product(2001)));
+        QCOMPARE(bill.totalItemCost(RkAPMBill::nonFeeClasses()).amount(), 0);
     }
 
     // The currency table of the catalogue, with the ordering details' currency.
