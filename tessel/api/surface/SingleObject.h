@@ -8,6 +8,7 @@
 
 #include "base/InvalidArgument.h"
 #include "base/NullReference.h"
+#include "api/runtime/Object.h"
 
 // What the table shows of the engine beyond its own classes: the objects of
 // companions and stateless helpers, and small conversions between the values
@@ -66,6 +67,12 @@ std::vector<S> elementsOf(const List& list, Convert&& convert)
         out.push_back(convert(*item));
     }
     return out;
+}
+
+// An object kept by the engine as an untyped reference (values it only carries), back as a table object.
+inline std::shared_ptr<Object> objectOf(const std::shared_ptr<const void>& reference)
+{
+    return std::static_pointer_cast<Object>(std::const_pointer_cast<void>(reference));
 }
 
 } // namespace tessel::api::surface
