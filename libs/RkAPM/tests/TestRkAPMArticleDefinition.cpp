@@ -280,6 +280,48 @@ private Q_SLOTS:
         QCOMPARE(article.pageCountOrganization().maxPages(), id == 6771 ? 40 : pages);
     }
 
+    void classDetection_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<qint64>("articleClass");
+        const auto gift = [](const QString& type, const QString& line) {
+            return QStringLiteral("<article id='3010' group='2'><type arrangement='gift' %1/>"
+                                  "<order_txt_lines head='[GIFT]'><line>%2</line></order_txt_lines></article>")
+                .arg(type, line);
+        };
+        const auto addOn = [](const QString& head, const QString& priceClass) {
+            return QStringLiteral("<add_on id='3011' group='2' price_class='%1'>"
+                                  "<order_txt_lines head='%2'/></add_on>")
+                .arg(priceClass, head);
+        };
+        QTest::newRow("deco print on canvas") << gift("material='deco_print' cover='canvas'", "X=1")
+                                              << qint64(ArticleClassDeko);
+        QTest::newRow("notebook") << gift("material='notebook'", "X=1") << qint64(ArticleClassDoublePage);
+        QTest::newRow("slipcase") << gift(QString(), "TYPE=SLIPCASE") << qint64(ArticleClassSlipcase);
+        QTest::newRow("slipcase in lower case") << gift(QString(), "TYPE=slipcase") << qint64(ArticleClassSimpleGift);
+        QTest::newRow("agenda") << QStringLiteral("<article id='3012' group='5'><type arrangement='calendar' "
+                                                  "cover='AGENDA'/></article>")
+                                << qint64(ArticleClassAgenda);
+        QTest::newRow("other calendar") << QStringLiteral("<article id='3012' group='5'><type arrangement='calendar' "
+                                                          "cover='canvas'/></article>")
+                                        << qint64(ArticleClassNormalCalendar);
+        QTest::newRow("passe-partout") << addOn("[FRAME]", "PAS1") << qint64(0x20000000);
+        QTest::newRow("wall holder of the passe-partout class") << addOn("[WALL_HOLDER]", "PAS1") << qint64(0);
+        QTest::newRow("poster wooden strip") << addOn("[WALL_HOLDER]", "PHA1") << qint64(ArticleClassFrameAddOn);
+        QTest::newRow("wall holder") << addOn("[WALL_HOLDER]", "WH2") << qint64(ArticleClassWallholderAddOn);
+        QTest::newRow("trivial article outside the print groups")
+            << QStringLiteral("<article id='3013' group='2'><type arrangement='trivial'/></article>") << qint64(0);
+    }
+    void classDetection()
+    {
+        QFETCH(QString, xml);
+        QFETCH(qint64, articleClass);
+        const RkAPMArticleDefinition article = definition(xml);
+        QCOMPARE(qint64(article.articleClass().value()), articleClass);
+        // A definition without a class is not valid.
+        QCOMPARE(article.isValid(), articleClass != 0);
+    }
+
     void updateKeepsIdentity()
     {
         RkAPMArticleDefinition stored = definition(
