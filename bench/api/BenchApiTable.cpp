@@ -142,6 +142,11 @@ void BM_ReadListOf10000(benchmark::State& state)
         values[i] = i;
     void* list = tessel::api::newHandle(tessel::api::listFromInts(values.data(), 10000));
     auto utils = t->tessel_data_collection_ListUtils_instance();
+    if (!utils.pinned) {
+        state.SkipWithError("the list slots are not bound in this build");
+        tessel::api::releaseHandle(list);
+        return;
+    }
     for (auto _ : state) {
         const int32_t size = t->tessel_data_collection_ListUtils_size(utils, {list});
         int64_t sum = 0;
