@@ -322,6 +322,36 @@ private Q_SLOTS:
         QCOMPARE(article.isValid(), articleClass != 0);
     }
 
+    void furtherConditions_data()
+    {
+        QTest::addColumn<QString>("conditions");
+        QTest::addColumn<int>("value");
+        QTest::newRow("two elements, key in capitals, unknown word")
+            << QStringLiteral("<further_conditions><further_condition condition='designRequired'/>"
+                              "<further_condition condition='MAPSINCLUDED, nokey'/></further_conditions>")
+            << 516;
+        QTest::newRow("empty condition") << QStringLiteral(
+            "<further_conditions><further_condition condition=''/></further_conditions>")
+                                         << 0;
+        QTest::newRow("no conditions") << QString() << 0;
+    }
+    void furtherConditions()
+    {
+        QFETCH(QString, conditions);
+        QFETCH(int, value);
+        const RkAPMArticleConditions found =
+            definition(QStringLiteral("<article id='3020' group='2'><type arrangement='photobook'/>%1</article>")
+                           .arg(conditions))
+                .furtherConditions();
+        QCOMPARE(int(found.value()), value);
+        QCOMPARE(found.designRequired(), (value & 512) != 0);
+        QCOMPARE(found.geoMapsIncluded(), (value & 4) != 0);
+        QVERIFY(!found.wallholderAndFrameNotAllowed());
+        // Callers ask one condition at a time: a combined value names no class.
+        QCOMPARE(qint64(found.articleClasses(RkAPMArticleConditions(RkAPMArticleConditionsEnum(24))).value()),
+                 qint64(0));
+    }
+
     void updateKeepsIdentity()
     {
         RkAPMArticleDefinition stored = definition(
