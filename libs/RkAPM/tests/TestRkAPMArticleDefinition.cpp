@@ -112,6 +112,11 @@ private Q_SLOTS:
         const RkAPMArticleDefinition article = definition(book(QString()));
         QCOMPARE(article.spineWidth(120).value(RkDistanceUnit(UNIT_MM)), 15.0);
         QCOMPARE(article.spineWidth(24).value(RkDistanceUnit(UNIT_MM)), 9.0);
+        // A wider spine never takes a smaller spine text.
+        const int thin = article.spineMaxFontHeight(24, QString());
+        const int thick = article.spineMaxFontHeight(120, QString());
+        QVERIFY(thin > 0);
+        QVERIFY(thick >= thin);
         // 2100 x 2970 internal pixels are 623 square centimetres.
         QCOMPARE(article.spaceMagnitude(), RkSpaceMagnitude(SpaceMagnitude600));
         QCOMPARE(article.frameWidth(), 0);
