@@ -1,0 +1,6 @@
+#include "RkPnPArticleManager.h"
+
+void RkPnPArticleManager::announceReload()
+{
+    Q_EMIT reloaded();
+}
