@@ -121,7 +121,7 @@ struct ListValue
 };
 
 // An engine function object of one argument (a builder block).
-struct Block
+struct TESSEL_EXPORT Block
 {
     std::function<void(const Ref&)> function;
 
