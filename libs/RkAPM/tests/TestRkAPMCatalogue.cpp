@@ -303,6 +303,27 @@ private Q_SLOTS:
     }
 
     // Runs last: it changes the catalogue.
+    // Only the data types of the three stores reload anything.
+    void updatesByDataType()
+    {
+        const auto slipcasePrice = [] {
+            return product(1004)->price(RkAPMPriceKey(theMail), 1, RkMoney(0)).amount();
+        };
+        QCOMPARE(slipcasePrice(), 1495);
+        QByteArray prices = RkAPMCatalogueFixture::prices();
+        prices.replace("price=\"1495\"", "price=\"1595\"");
+        QVERIFY(myCatalogue->write(RkResourceFile(RESOURCE_FILE_PRICES), prices));
+        RkAPMObjects* objects = RkAPMObjects::instance();
+        objects->updateKeyAccountData(RkKeyAccountDataType(
+            RkKeyAccountDataTypeEnum(KEYACCOUNT_DATA_ORDERING_DETAILS | KEYACCOUNT_DATA_TERMS)));
+        QCOMPARE(slipcasePrice(), 1495);
+        objects->updateKeyAccountData(RkKeyAccountDataType(KEYACCOUNT_DATA_PRICES));
+        QCOMPARE(slipcasePrice(), 1595);
+        QVERIFY(myCatalogue->write(RkResourceFile(RESOURCE_FILE_PRICES), RkAPMCatalogueFixture::prices()));
+        objects->updateKeyAccountData(RkKeyAccountDataType(KEYACCOUNT_DATA_PRICES));
+        QCOMPARE(slipcasePrice(), 1495);
+    }
+
     void reloadKeepsArticlesDropsFees()
     {
         RkProductAbstract* print = product(1002);
