@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QTest>
 
 #include "RkAPMCatalogueFixture.h"
 #include "RkAPMDataBase.h"
 #include "RkAPMObjects.h"
+#include "RkAPMShippingGroupManager.h"
 #include "RkDirectoryConfig.h"
 #include "RkProductTypeConfigRegistry.h"
 #include "RkResourceFile.h"
@@ -48,6 +50,10 @@ public:
         RkAPMObjects::instance()->updateKeyAccountData();
         RkAPMDataBase::instance()->loadAllProducts();
         RkProductTypeConfigRegistry::instance()->load();
+        // The partner ships both groups of the catalogue, so its articles are orderable.
+        QDomDocument groups;
+        groups.setContent(QStringLiteral("<groups><group id='1' name='Abzuege'/><group id='2' name='Buecher'/></groups>"));
+        RkAPMShippingGroupManager::instance()->update(groups.documentElement());
     }
 
     bool isValid() const { return myValid; }
