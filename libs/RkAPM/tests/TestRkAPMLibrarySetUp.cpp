@@ -36,6 +36,12 @@ const char* const theProducts = R"(<products>
    <order_txt_lines head="[PAGES]"/><forms><form key="finish" value="gloss"/></forms>
    <linked_articles><linked_article id="4001"/></linked_articles>
   </add_on>
+  <add_on id="4102" name="Passepartout" group="2" order_txt_type="MOUNT_X" price_class="MOUNT">
+   <order_txt_lines head="[PAGES]"/><linked_articles><linked_article id="4001"/></linked_articles>
+  </add_on>
+  <add_on id="4103" name="Glas" group="2" order_txt_type="GLASS_X" price_class="GLASS">
+   <order_txt_lines head="[PAGES]"/><linked_articles><linked_article id="4102"/></linked_articles>
+  </add_on>
  </add_ons>
  <transfers>
   <transfer id="9001" name="Versand Abzuege" group="1" model_id="1"/>
@@ -203,6 +209,31 @@ private Q_SLOTS:
         QCOMPARE(variants.size(), key.isEmpty() ? 0 : 1);
         if (!key.isEmpty())
             QCOMPARE(variants.first().key(), key);
+    }
+
+    // The glass belongs to the passe-partout, which belongs to book 4001.
+    void dependentProductsThroughFallbacks_data()
+    {
+        QTest::addColumn<QString>("priceClass");
+        QTest::addColumn<QStringList>("fallbacks");
+        QTest::addColumn<int>("found");
+        QTest::newRow("direct") << QStringLiteral("MOUNT") << QStringList() << 4102;
+        QTest::newRow("no fallbacks, not direct") << QStringLiteral("GLASS") << QStringList() << 0;
+        QTest::newRow("through the passe-partout") << QStringLiteral("GLASS") << QStringList{"MOUNT"} << 4103;
+        QTest::newRow("unknown fallback first") << QStringLiteral("GLASS") << QStringList{"NOPE", "MOUNT"} << 4103;
+        QTest::newRow("no chain") << QStringLiteral("GLASS") << QStringList{"NOPE"} << 0;
+    }
+    void dependentProductsThroughFallbacks()
+    {
+        QFETCH(QString, priceClass);
+        QFETCH(QStringList, fallbacks);
+        QFETCH(int, found);
+        QList<RkPriceClass> list;
+        for (const QString& fallback : fallbacks)
+            list.append(RkPriceClass(fallback));
+        const RkProductAbstract* dependent =
+            RkAPMDataBase::instance()->findDependentProduct(RkArticleId(4001), RkPriceClass(priceClass), list);
+        QCOMPARE(dependent ? dependent->articleId().id() : 0, found);
     }
 
     // Transfer model 2: the highest base transfer price of the ordered
