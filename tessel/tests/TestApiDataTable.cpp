@@ -346,6 +346,74 @@ private Q_SLOTS:
         release(id);
         release(builder);
     }
+
+    // Entry slots return the declared entries with their display labels.
+    void categoryLabels_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("plain name") << 0 << "Abstract";
+        QTest::newRow("label with blank") << 1 << "Beach Vacation";
+        QTest::newRow("last entry") << 2 << "Winter landscape";
+    }
+
+    void categoryLabels()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, label);
+        const libtessel_kref_tessel_data_Categories_Labels entries[] = {
+            t()->tessel_data_Categories_Labels_Abstract(), t()->tessel_data_Categories_Labels_BeachVacation(),
+            t()->tessel_data_Categories_Labels_Winter()};
+        QCOMPARE(QString::fromStdString(take(t()->tessel_data_Categories_Labels_getLabel(entries[entry]))), label);
+        for (auto h : entries)
+            release(h);
+    }
+
+    // The host's curation road: media items into a mutable list, a curator,
+    // the guarded curation, and the curated items read back.
+    void curationThroughTheTable()
+    {
+        auto mutableLists = t()->tessel_data_collection_MutableListUtils_instance();
+        auto items = t()->tessel_data_collection_MutableListUtils_createList(mutableLists);
+        for (int i = 0; i < 3; ++i) {
+            auto builder = t()->tessel_data_MediaItemBuilder_create2();
+            auto id = t()->tessel_data_MediaId_create(("photo-" + std::to_string(i)).c_str());
+            for (auto h : {t()->tessel_data_MediaItemBuilder_setId(builder, id),
+                           t()->tessel_data_MediaItemBuilder_setWidth(builder, 400),
+                           t()->tessel_data_MediaItemBuilder_setHeight(builder, 300),
+                           t()->tessel_data_MediaItemBuilder_setTimestamp(builder, 1000 + 60000 * i)})
+                release(h);
+            auto item = t()->tessel_data_buildSafety(builder);
+            QVERIFY(item.pinned != nullptr);
+            QVERIFY(t()->tessel_data_collection_MutableListUtils_add(mutableLists, items, any(item)));
+            release(item); // the list keeps its own reference
+            release(id);
+            release(builder);
+        }
+        auto curatorBuilder = t()->tessel_curation_CuratorBuilder_create();
+        auto curator = t()->tessel_curation_CuratorBuilder_build(curatorBuilder);
+        auto curated = t()->tessel_curation_curateSafety(curator, items);
+        QVERIFY(!t()->tessel_checkForException());
+        QVERIFY(curated.pinned != nullptr);
+        QCOMPARE(sizeOf(curated), 3);
+        auto lists = t()->tessel_data_collection_ListUtils_instance();
+        auto first = t()->tessel_data_collection_ListUtils_get(lists, curated, 0);
+        auto moment = t()->tessel_curation_CuratedMediaItem_getMomentId(
+            libtessel_kref_tessel_curation_CuratedMediaItem{first.pinned});
+        QVERIFY(!take(t()->tessel_data_MomentId_getValue(moment)).empty());
+        // A curated item is a media item too: one handle serves both.
+        QCOMPARE(t()->tessel_data_MediaItem_getWidth(libtessel_kref_tessel_data_MediaItem{first.pinned}), 400);
+        QCOMPARE(myUnhandled.calls, 0);
+        for (auto h : {moment})
+            release(h);
+        release(first);
+        release(lists);
+        release(curated);
+        release(curator);
+        release(curatorBuilder);
+        release(items);
+        release(mutableLists);
+    }
 };
 
 RK_REGISTER_TEST(TestApiDataTable)
