@@ -102,6 +102,35 @@ void attachCurrentThread() noexcept
     attached = true;
 }
 
+float boxedNumberAsFloat(Object* object, const char* parameter)
+{
+    if (!object)
+        failNull(parameter);
+    const TypeRecord* type = object->type();
+    if (type == &records::boxByte)
+        return heldValue<int8_t>(*object);
+    if (type == &records::boxShort)
+        return heldValue<int16_t>(*object);
+    if (type == &records::boxInt)
+        return static_cast<float>(heldValue<int32_t>(*object));
+    if (type == &records::boxLong)
+        return static_cast<float>(heldValue<int64_t>(*object));
+    if (type == &records::boxFloat)
+        return heldValue<float>(*object);
+    if (type == &records::boxDouble)
+        return static_cast<float>(heldValue<double>(*object));
+    if (type == &records::boxUByte)
+        return heldValue<uint8_t>(*object);
+    if (type == &records::boxUShort)
+        return heldValue<uint16_t>(*object);
+    if (type == &records::boxUInt)
+        return static_cast<float>(heldValue<uint32_t>(*object));
+    if (type == &records::boxULong)
+        return static_cast<float>(heldValue<uint64_t>(*object));
+    throw internal::InvalidArgument(std::string("Parameter ") + parameter + " is a " + nameOf(type)
+                                    + ", expected a boxed number");
+}
+
 void* firstElement(Object& array)
 {
     auto first = [](auto& values) -> void* {

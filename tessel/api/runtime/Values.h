@@ -101,6 +101,10 @@ T* firstElementOf(std::vector<T>& values)
     return values.data();
 }
 
+// A boxed number of any numeric kind as a float; Char and Boolean boxes are not numbers.
+// A null handle or an object that is not a boxed number fails.
+TESSEL_EXPORT float boxedNumberAsFloat(Object* object, const char* parameter);
+
 // Attaches the calling thread. Objects are reference counted and nothing
 // tracks threads, so this only marks the thread as known.
 TESSEL_EXPORT void attachCurrentThread() noexcept;

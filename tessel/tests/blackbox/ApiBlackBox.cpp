@@ -468,6 +468,31 @@ void handles()
     CHECK(log.calls.load() == calls);
 }
 
+// The fixed-name entry points are the slots' own functions and callable by name.
+void builders()
+{
+    const libtessel_SymbolTable* t = table();
+    CHECK(t->tessel_geometry_tessel_geometry_size == &tessel_geometry_size);
+    CHECK(t->tessel_geometry_tessel_geometry_rect == &tessel_geometry_rect);
+    auto width = t->BoxInt(3);
+    auto height = t->BoxDouble(4.5);
+    auto size = tessel_geometry_size({width.pinned}, {height.pinned});
+    CHECK(size.pinned != nullptr);
+    CHECK(t->tessel_geometry_Size_getWidth(size) == 3.0f);
+    CHECK(t->tessel_geometry_Size_getHeight(size) == 4.5f);
+    auto bigger = t->tessel_geometry_Size_create2(30.0f, 40.0f);
+    auto rect = tessel_geometry_rect(10.0f, 20.0f, bigger);
+    CHECK(t->tessel_geometry_Rect_getLeft(rect) == 10.0f && t->tessel_geometry_Rect_getTop(rect) == 20.0f);
+    CHECK(t->tessel_geometry_Rect_getWidth(rect) == 30.0f && t->tessel_geometry_Rect_getHeight(rect) == 40.0f);
+    // Not a boxed number: a clear failure and a null handle.
+    HandlerLog& log = installHandler();
+    auto version = t->tessel_Version_instance();
+    CHECK(tessel_geometry_size({version.pinned}, {height.pinned}).pinned == nullptr);
+    CHECK(log.calls.load() == 1);
+    for (void* h : {width.pinned, height.pinned, size.pinned, bigger.pinned, rect.pinned, version.pinned})
+        t->ReleaseHandle(h);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -475,7 +500,7 @@ int main(int argc, char** argv)
     const std::map<std::string, void (*)()> cases = {
         {"references", references}, {"doubleRelease", doubleRelease}, {"reclaim", reclaim},
         {"errorSlots", errorSlots},  {"firstCalls", firstCalls},       {"utf8", utf8},
-        {"floatText", floatText},    {"handles", handles},
+        {"floatText", floatText},    {"handles", handles},           {"builders", builders},
     };
     const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
     if (found == cases.end()) {
