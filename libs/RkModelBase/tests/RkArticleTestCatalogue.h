@@ -30,6 +30,7 @@ public:
                          "<type arrangement=\"photobook\"/><composition units=\"mm\"><page width=\"210\" "
                          "height=\"297\"/></composition>");
         products.replace("</add_ons>", extraAddOns() + "</add_ons>");
+        products.replace("</articles>", extraArticles() + "</articles>");
         // A print of 1 to 5 pages and a slipcase of 2 to 10 pages.
         products.replace("order_txt_type=\"PRINT_10x15\"", "order_txt_type=\"PRINT_10x15\" pages=\"1\" max_pages=\"5\"");
         products.replace("order_txt_type=\"SLIPCASE_A4\"",
@@ -46,7 +47,10 @@ public:
         myValid = writeDescription(folder, "book.xml", "name='BOOK_A4' class='book' binding='HARDCOVER'",
                                    "<pages>fullcover,spine,normalpages</pages>")
                   && writeDescription(folder, "print.xml", "name='PRINT_10x15' class='foto' binding='PRINT'", "")
-                  && writeDescription(folder, "slipcase.xml", "name='SLIPCASE_A4' class='slipcase' binding='GIFT'", "");
+                  && writeDescription(folder, "slipcase.xml", "name='SLIPCASE_A4' class='slipcase' binding='GIFT'", "")
+                  && writeDescription(folder, "card50.xml", "name='CARD_50' class='card' binding='GIFT'", "")
+                  && writeDescription(folder, "card10.xml", "name='CARD_10' class='card' binding='GIFT'", "")
+                  && writeDescription(folder, "box.xml", "name='PB63' class='picture_box' binding='GIFT'", "");
         RkAPMObjects::instance()->updateKeyAccountData();
         RkAPMDataBase::instance()->loadAllProducts();
         RkProductTypeConfigRegistry::instance()->load();
@@ -84,6 +88,16 @@ public:
    <order_txt_lines head="[MISC]"><line>TYPE=NOPRICE</line></order_txt_lines>
    <linked_articles><linked_article id="1001"/></linked_articles>
   </add_on>
+)";
+    }
+
+    // Cards of 50 and 10 pieces and a picture box of 20 pages.
+    static QByteArray extraArticles()
+    {
+        return R"(
+  <article id="1010" name="50 Karten" editor_name="50 Karten" group="2" order_txt_type="CARD_50" pieces="50"><type arrangement="card"/></article>
+  <article id="1011" name="10 Karten" editor_name="10 Karten" group="2" order_txt_type="CARD_10" pieces="10"><type arrangement="card"/></article>
+  <article id="1012" name="Fotobox" editor_name="Fotobox" group="2" order_txt_type="PB63" pages="20" max_pages="20"><type arrangement="gift"/></article>
 )";
     }
 
