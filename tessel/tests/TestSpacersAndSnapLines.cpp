@@ -42,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(a.hashCode(), b.hashCode());
         QVERIFY(!(a == Placeholder("a", 0.0f, 1, 2, 3, 0, 1, false)));
         QCOMPARE(a.aspectRatio(), 2.0f / 3.0f);
-        QCOMPARE(q(a.toString()), QString("Placeholder(id=a, x=0.0, y=1.0, width=2.0, height=3.0)"));
+        QCOMPARE(q(a.toString()), QString("Placeholder(id=a, x=0.0, y=1.0 width=2.0, height=3.0)"));
     }
 
     void snapLines()

@@ -30,9 +30,10 @@ int32_t Placeholder::hashCode() const
     return combine(h, hashBool(myConstraintsComplied));
 }
 
+// No comma before the width: the form the host and the stored texts know.
 std::string Placeholder::toString() const
 {
-    return "Placeholder(id=" + myId + ", x=" + floatText(myX) + ", y=" + floatText(myY) + ", width=" +
+    return "Placeholder(id=" + myId + ", x=" + floatText(myX) + ", y=" + floatText(myY) + " width=" +
            floatText(myWidth) + ", height=" + floatText(myHeight) + ")";
 }
 
