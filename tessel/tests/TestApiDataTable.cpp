@@ -347,6 +347,42 @@ private Q_SLOTS:
         release(builder);
     }
 
+    // The zoom-corrected width divides by a digital zoom ratio of 1 or more only.
+    void zoomCorrectedWidth_data()
+    {
+        QTest::addColumn<bool>("withRatio");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("width");
+        QTest::newRow("ratio 2") << true << 2.0 << 2000;
+        QTest::newRow("ratio below 1") << true << 0.5 << 4001;
+        QTest::newRow("no ratio") << false << 0.0 << 4001;
+    }
+
+    void zoomCorrectedWidth()
+    {
+        QFETCH(bool, withRatio);
+        QFETCH(double, ratio);
+        QFETCH(int, width);
+        auto builder = t()->tessel_data_MediaItemBuilder_create2();
+        auto id = t()->tessel_data_MediaId_create("zoomed");
+        libtessel_kref_Double box{withRatio ? t()->BoxDouble(ratio).pinned : nullptr};
+        for (auto h : {t()->tessel_data_MediaItemBuilder_setId(builder, id),
+                       t()->tessel_data_MediaItemBuilder_setWidth(builder, 4001),
+                       t()->tessel_data_MediaItemBuilder_setHeight(builder, 3000),
+                       t()->tessel_data_MediaItemBuilder_setTimestamp(builder, 1),
+                       t()->tessel_data_MediaItemBuilder_setDigitalZoomRatio(builder, box)})
+            release(h);
+        auto item = t()->tessel_data_buildSafety(builder);
+        QCOMPARE(t()->tessel_data_zoomCorrectedWidth(item), width);
+        auto size = t()->tessel_data_zoomCorrectedSize(item);
+        QCOMPARE(t()->tessel_geometry_Size_getWidth(size), float(width));
+        release(size);
+        release(item);
+        release(box);
+        release(id);
+        release(builder);
+    }
+
     // Entry slots return the declared entries with their display labels.
     void categoryLabels_data()
     {
