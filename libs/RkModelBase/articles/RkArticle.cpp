@@ -1,10 +1,12 @@
 #include "RkArticle.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "RkAPMDataBase.h"
 #include "RkArticleFactory.h"
 #include "RkArticleList.h"
+#include "RkConfiguredArticleVariantRegistry.h"
 #include "RkProductAbstract.h"
 #include "RkProductList.h"
 #include "RkProductCheckerRegistry.h"
@@ -247,6 +249,218 @@ RkArticle RkArticle::firstCompatibleArticle(const RkProductComparationCriterion&
     RkArticleList compatible = compatibleArticles(criterion);
     compatible.removeAll(RkArticleList(*this));
     return compatible.isEmpty() ? RkArticle::null() : compatible.first();
+}
+
+// ---- variants
+
+RkConfiguredArticleVariantList RkArticle::registryVariants(const RkPriceClass& priceClass) const
+{
+    return RkConfiguredArticleVariantRegistry::instance()->variants(d->myArticleId, d->myProductType, priceClass);
+}
+
+RkConfiguredArticleVariantList RkArticle::possibleVariants(const RkPriceClass& priceClass) const
+{
+    const RkConfiguredArticleVariantList listed = registryVariants(priceClass);
+    if (isPreAssembledPindletsBox())
+        return listed;
+    RkConfiguredArticleVariantList result;
+    RkProductCheckerRegistry* checkers = RkProductCheckerRegistry::instance();
+    for (const RkConfiguredArticleVariant& entry : listed) {
+        if (entry.key() == RkArticleVariants::pictureBoxKeyName()
+            && !checkers->isValidBoxStyle(d->myProductType, entry.toArticleVariants(), 8))
+            continue;
+        result.append(entry);
+    }
+    return result;
+}
+
+bool RkArticle::hasVariants(const RkPriceClass& priceClass) const { return !possibleVariants(priceClass).isEmpty(); }
+
+bool RkArticle::hasMultipleVariants(const RkPriceClass& priceClass) const
+{
+    return possibleVariants(priceClass).size() > 1;
+}
+
+RkArticleVariantsList RkArticle::possibleBoxStyles(const RkPriceClass& priceClass) const
+{
+    return possibleVariants(priceClass).possibleBoxStyles();
+}
+
+bool RkArticle::hasVariant(const RkArticleVariants& variants) const
+{
+    const RkConfiguredArticleVariantList possible = possibleVariants(RkPriceClass());
+    if (hasArticleClass(RkArticleClass(ArticleClassGiftBoxAddOn)) && possible.isEmpty()
+        && variants == RkArticleVariants::blackJFBGiftBox())
+        return true;
+    return possible.contains(variants, false);
+}
+
+bool RkArticle::hasVariantWithKey(const QString& key) const
+{
+    return registryVariants(RkPriceClass()).keys().contains(key);
+}
+
+QString RkArticle::variantsKeyName(const RkPriceClass& priceClass) const
+{
+    const RkConfiguredArticleVariantList possible = possibleVariants(priceClass);
+    return possible.isEmpty() ? RkConfiguredArticleVariant().keyName() : possible.first().keyName();
+}
+
+QString RkArticle::variantsDescription(const RkArticleVariants& variants, const RkPriceClass& priceClass) const
+{
+    return registryVariants(priceClass).variant(variants).describe();
+}
+
+QString RkArticle::variantsEditorName(const RkArticleVariants& variants, const RkPriceClass& priceClass) const
+{
+    return registryVariants(priceClass).variant(variants).editorName();
+}
+
+RkArticleVariants RkArticle::defaultVariants(const RkPriceClass& priceClass) const
+{
+    const RkConfiguredArticleVariantList listed = registryVariants(priceClass);
+    RkArticleVariants result = listed.defaultVariants();
+    const QString boxStyle = RkArticleVariants::pictureBoxKeyName();
+    if (result.keys().contains(boxStyle)) {
+        const RkConfiguredArticleVariantList possible = possibleVariants(priceClass);
+        if (!possible.variantByValue(result.value(boxStyle)).isValid())
+            result.insert(possible.variantByKey(boxStyle).toArticleVariants());
+    }
+    if (RkPriceClassSet::bookGiftService().contains(RkArticle::priceClass())
+        && result.value(RkArticleVariants::jfbGiftBoxKeyName()) == QLatin1String("christmas")
+        && listed.contains(RkArticleVariants::confettiJFBGiftBox(), false))
+        result = RkArticleVariants::confettiJFBGiftBox();
+    return result;
+}
+
+bool RkArticle::selectedVariantIsNotAccountable() const
+{
+    const RkConfiguredArticleVariant selected = possibleVariants(RkPriceClass()).variant(d->mySelectedVariants);
+    return selected.isValid() && selected.isNotAccountable();
+}
+
+QString RkArticle::selectedVariantsVisibleName() const
+{
+    const RkConfiguredArticleVariantList possible = possibleVariants(RkPriceClass());
+    QStringList names;
+    for (const QString& key : d->mySelectedVariants.keys()) {
+        const RkConfiguredArticleVariant entry = possible.variant(RkArticleVariants(key, d->mySelectedVariants.value(key)));
+        if (entry.isValid())
+            names << entry.visibleName();
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString RkArticle::selectedVariantsEditorName() const
+{
+    const QString name = variantsEditorName(d->mySelectedVariants, RkPriceClass());
+    return name.isEmpty() ? visibleName() : name;
+}
+
+RkArticle RkArticle::artPrintBoxArticle() const
+{
+    if (!possibleBoxStyles(RkPriceClass()).isEmpty())
+        return *this;
+    const RkArticleList boxes = findDependentArticles(RkArticleClass(ArticleClassArtprintBoxAddOn));
+    return boxes.size() == 1 ? boxes.first() : RkArticle();
+}
+
+bool RkArticle::doNotDeclareVariantTemplates() const { return *this == artPrintBoxArticle(); }
+
+QList<RkSpotColor> RkArticle::availableSpotColors() const
+{
+    const QList<RkSpotColor> included = d->myDescription->includedSpotColors();
+    if (!included.isEmpty())
+        return included;
+    QList<RkSpotColor> result;
+    if (spotColorAddOn(RkPriceClassSet::spotColorGloss()).isValid())
+        result << RkSpotColor(RkSpotColorEnum(1));
+    if (spotColorAddOn(RkPriceClassSet::spotColorSilverInk()).isValid())
+        result << RkSpotColor(RkSpotColorEnum(16));
+    const RkArticle goldSilver = spotColorAddOn(RkPriceClassSet::spotColorGoldSilver());
+    if (goldSilver.isValid()) {
+        for (const RkConfiguredArticleVariant& variant : possibleVariants(goldSilver.priceClass())) {
+            for (int color : {2, 4, 8}) {
+                if (variant.isSpotColor(RkSpotColor(RkSpotColorEnum(color)))) {
+                    result << RkSpotColor(RkSpotColorEnum(color));
+                    break;
+                }
+            }
+        }
+    }
+    result << RkSpotColor(RkSpotColorEnum(0));
+    return result;
+}
+
+QString RkArticle::longDescription(const RkConfiguredArticleVariant& variant) const
+{
+    const auto text = [](const char* source, const char* comment = nullptr) {
+        return QCoreApplication::translate("RkArticle", source, comment);
+    };
+    switch (qint64(bits(articleClass()))) {
+    case ArticleClassSlipcase:
+        return text("Ideale Ergänzung für Ihre Geschichte: Mit dem individuell gestaltbaren Schuber schützen Sie Ihr "
+                    "VEBO VODIDEVO und überraschen beim Auspacken.");
+    case ArticleClassVideoAddOn:
+        return text("Wählen Sie hier die Laufzeit aller Ihrer eingebundenen Videos. Vor Ablauf der Zeit erhalten Sie "
+                    "eine Benachrichtigung und können die Bereitstellung der Videos verlängern.");
+    case 0x40000000LL:
+        return text("Mit dieser stilvollen Leiste aus nachhaltigem Echtholz schmücken Sie die Spirale Ihres "
+                    "Fotokalenders.");
+    case ArticleClassWallholderAddOn:
+        if (articleId() == 6976)
+            return text("Die magnetische Wandhalterung ist mit den mitgelieferten Schrauben und Dübeln schnell "
+                        "montiert. Nächstes Jahr tauschen Sie nur die Kalenderblätter aus.");
+        if (articleId() == 6997)
+            return text("Für ein rückstandsloses Anbringen, ganz einfach und ohne Bohren.");
+        return QString();
+    case ArticleClassEnvelopeAddOn:
+        if (possibleVariants(RkPriceClass()).containsOnlyColorWhite())
+            return text("Weiße Briefumschläge für zeitlose Eleganz und jeden Anlass.");
+        return text("Mit farbigen Umschlägen aus hochwertigem Papier erhält Ihre Botschaft die volle Aufmerksamkeit.");
+    case ArticleClassMattCoverAddOn:
+        return text("Wählen Sie passend zu Ihren matten Innenseiten auch einen eindrucksvollen samtig-matten Einband.");
+    case ArticleClassGiftBoxAddOn:
+        return text("In dieser leinenbespannten Geschenkbox zum Verschenken und Aufbewahren finden Ihre Erinnerungen "
+                    "das schönste Zuhause.");
+    case ArticleClassGiftBoxServiceAddOn:
+        if (variant.value() == QLatin1String("christmas"))
+            return text("Runden Sie Ihr persönliches Weihnachtsgeschenk mit einer liebevoll gestalteten "
+                        "Geschenkverpackung ab.");
+        return text("Verschenken Sie Ihr VEBO VODIDEVO in einer Geschenkverpackung mit einem liebevollen Design.");
+    case ArticleClassGiftWrapAddOn:
+        return text("Verschenken Sie Ihren Fotokalender in einer edlen Geschenkverpackung und persönlichen "
+                    "Grußworten.<br>Diese wird Ihrem Auftrag beigelegt.");
+    case ArticleClassFlyleafColor:
+        return text("Hier kommt der super tolle Werbetext für das farbige Vorsatzpapier hin.");
+    case 0x4000000000LL:
+        return text("&#x2022; FSC®-zertifiziertes Holz in Eiche-Optik<br>&#x2022; Moderne Präsentation Ihrer "
+                    "Kalenderkarten");
+    case 0x8000000000LL:
+        return text("Wählen Sie eine individuell bedruckbare Leinenoberfläche mit textiler Haptik.");
+    case ArticleClassMemoPocketAddOn:
+        return text("Bewahren Sie kleine Souvenirs, Tickets und vieles mehr in Ihrem VEBO VODIDEVO auf.");
+    case ArticleClassGiftBoxServiceCalAddOn:
+        return text("Lassen Sie Ihren Fotokalender liebevoll festlich einpacken. Perfekt für den Direktversand an "
+                    "Ihre Liebsten.");
+    case ArticleClassPreAssembled:
+        if (isPreAssembledPictureBox())
+            return text("Die Schatzkiste für die schönsten Erinnerungen<br>FSC® zertifiziertes Produkt<br>Für bis zu "
+                        "250 Fotos, geeignet bis 11er Format");
+        if (isPreAssembledWoodenStand())
+            return text("&#x2022; Für Fotos im Hoch- und Querformat<br>&#x2022; Aus echtem FSC®-zertifiziertem "
+                        "Holz<br>&#x2022; Größe: ca. 9,3 x 6,9 x 3,9 cm<br>");
+        if (isPreAssembledPindletsBox())
+            return text("Verschenken Sie Herzensmomente in einer stilvollen Schmuckbox. Passend für bis zu 70 "
+                        "Pindlets",
+                        "The last word is the product name");
+        if (isPreAssemledWoodenPhotoWallRail())
+            return text("&#x2022; Wandmontage oder stehende Platzierung<br>&#x2022; FSC®-zertifiziert<br>&#x2022; "
+                        "Größe: ca. 50,0 x 2,6 x 2,6 cm<br>");
+        return QString();
+    default:
+        return QString();
+    }
 }
 
 QDebug operator<<(QDebug debug, const RkArticle& article)

@@ -5,6 +5,8 @@
 #include <QExplicitlySharedDataPointer>
 
 #include "RkArticleImpl.h"
+#include "RkArticleVariantsList.h"
+#include "RkConfiguredArticleVariantList.h"
 #include "RkModelBaseExport.h"
 #include "RkProductCheckerType.h"
 #include "RkProductComparationCriterion.h"
@@ -66,6 +68,25 @@ public:
     static RkArticle findExpressArticle(const RkExpressKey& key);
     RkMoney priceOfDependendArticles(const QList<RkSpotColor>& colors) const;
     RkArticleClass specialArticleClass() const;
+
+    // Variants.
+    RkConfiguredArticleVariantList possibleVariants(const RkPriceClass& priceClass) const;
+    bool hasVariants(const RkPriceClass& priceClass) const;
+    bool hasMultipleVariants(const RkPriceClass& priceClass) const;
+    RkArticleVariantsList possibleBoxStyles(const RkPriceClass& priceClass) const;
+    bool hasVariant(const RkArticleVariants& variants) const;
+    bool hasVariantWithKey(const QString& key) const;
+    QString variantsKeyName(const RkPriceClass& priceClass) const;
+    QString variantsDescription(const RkArticleVariants& variants, const RkPriceClass& priceClass) const;
+    QString variantsEditorName(const RkArticleVariants& variants, const RkPriceClass& priceClass) const;
+    RkArticleVariants defaultVariants(const RkPriceClass& priceClass) const;
+    bool selectedVariantIsNotAccountable() const;
+    QString selectedVariantsVisibleName() const;
+    QString selectedVariantsEditorName() const;
+    RkArticle artPrintBoxArticle() const;
+    bool doNotDeclareVariantTemplates() const;
+    QList<RkSpotColor> availableSpotColors() const;
+    QString longDescription(const RkConfiguredArticleVariant& variant) const;
 
     // Compatibility: whether a project of this article can be converted to another.
     bool isCompatible(const RkArticle& other, RkProductComparationCriterion criterion) const;
@@ -295,6 +316,9 @@ public:
 
 
 private:
+    // The variant registry's list for this article, unfiltered.
+    RkConfiguredArticleVariantList registryVariants(const RkPriceClass& priceClass) const;
+
     QExplicitlySharedDataPointer<RkArticleImpl> d;
 };
 

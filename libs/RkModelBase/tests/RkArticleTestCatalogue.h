@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QTest>
 
 #include "RkAPMCatalogueFixture.h"
 #include "RkAPMDataBase.h"
