@@ -1,0 +1,3 @@
+#include "RkJigRegistryAbstract.h"
+
+RkJigRegistryAbstract::~RkJigRegistryAbstract() = default;
