@@ -257,6 +257,17 @@ RkArticle RkArticleList::anyWithPriceClass(const RkPriceClass& priceClass) const
     return RkArticle::null();
 }
 
+RkConfiguredArticleVariantList RkArticleList::possibleVariants() const
+{
+    RkConfiguredArticleVariantList result;
+    bool first = true;
+    for (const RkArticle& article : *this) {
+        result.intersect(article.possibleVariants(RkPriceClass()), first);
+        first = false;
+    }
+    return result;
+}
+
 QList<QString> RkArticleList::toStringList() const
 {
     QList<QString> result;
@@ -320,6 +331,11 @@ RkArticleList RkArticleList::filterCompatible(const RkArticle& other,
 RkArticleList RkArticleList::filterOrderable(bool orderable) const
 {
     return filtered([orderable](const RkArticle& a) { return a.isOrderable() == orderable; });
+}
+
+RkArticleList RkArticleList::filterWithVariant(const QString& key, bool flag) const
+{
+    return filtered([&](const RkArticle& a) { return a.hasVariantWithKey(key) == flag; });
 }
 
 RkArticleList RkArticleList::filter(const RkArticleClass& articleClass, bool flag) const

@@ -81,6 +81,8 @@ public:
     bool everyItemIsEspressable(const RkDeliveryType& deliveryType, const RkExpressType& expressType) const;
     bool anyItemIsEspressable() const;
     RkArticle anyWithPriceClass(const RkPriceClass& priceClass) const;
+    // The variants that every article of the list offers, in the first one's order.
+    RkConfiguredArticleVariantList possibleVariants() const;
     QList<QString> toStringList() const;
     QList<QString> orderTxtNames() const;
     QList<QString> visibleArticleNames() const;
@@ -91,6 +93,7 @@ public:
     RkArticleList filterMinAvailablePageCount(unsigned pages) const;
     RkArticleList filterCompatible(const RkArticle& other, const RkProductComparationCriterion& criterion) const;
     RkArticleList filterOrderable(bool orderable) const;
+    RkArticleList filterWithVariant(const QString& key, bool flag) const;
     RkArticleList filter(const RkArticleClass& articleClass, bool flag) const;
     RkArticleList filter(const RkSpaceMagnitude& magnitude) const;
     RkArticleList filterWithPrice(bool flag) const;

@@ -109,6 +109,10 @@ private Q_SLOTS:
         QCOMPARE(ids(list.filter(RkEmptyMeansAllSet<RkCoverType>())), ids(list));
         QCOMPARE(ids(list.filterOrderable(true)), (QList<int>{1001, 1002}));
         QCOMPARE(ids(list.filterOrderable(false)), QList<int>{4711});
+        QCOMPARE(ids(list.filterWithVariant(QStringLiteral("boxstyle"), false)), ids(list));
+        QVERIFY(list.filterWithVariant(QStringLiteral("boxstyle"), true).isEmpty());
+        QVERIFY(list.possibleVariants().isEmpty());
+        QVERIFY(RkArticleList().possibleVariants().isEmpty());
         QCOMPARE(ids(list.filter(RkArticleClass(ArticleClassBook), true)), QList<int>{1001});
         QCOMPARE(ids(list.filterMinAvailablePageCount(100)), QList<int>{1001});
         QCOMPARE(ids(list.filterGreaterThanOrBiggest(RkSpaceMagnitude())), ids(list));
