@@ -3,53 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include "ApiTableTestHelpers.h"
 #include "RkTestRegistry.h"
 #include "libtessel_api.h"
 
 // The layout members as the host reaches them: only through the exported table.
 namespace {
-
-const libtessel_SymbolTable* table()
-{
-    return libtessel_symbols();
-}
-
-// A handle of one class passed where a slot names another class of the same object.
-template <typename To, typename From>
-To as(From handle)
-{
-    return To{handle.pinned};
-}
-
-// Releases every handle it was given when the test ends.
-class Handles
-{
-public:
-    ~Handles()
-    {
-        for (void* handle : myHandles)
-            table()->ReleaseHandle(handle);
-    }
-    template <typename H>
-    H operator()(H handle)
-    {
-        if (handle.pinned)
-            myHandles.push_back(handle.pinned);
-        return handle;
-    }
-
-private:
-    std::vector<void*> myHandles;
-};
-
-QString text(char* value)
-{
-    if (!value)
-        return QString();
-    const QString out = QString::fromUtf8(value);
-    table()->ReleaseString(value);
-    return out;
-}
+using namespace apitest;
 
 int32_t sizeOf(libtessel_kref_List list)
 {

@@ -11,6 +11,7 @@
 #include "RkDiscountLimitCache.h"
 #include "RkProductAbstract.h"
 #include "RkProductRegistry.h"
+#include "RkSilencedMessages.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -47,10 +48,11 @@ private Q_SLOTS:
     {
         myCatalogue = new RkAPMCatalogueFixture;
         QVERIFY(myCatalogue->isValid());
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        RkAPMObjects::instance()->updateKeyAccountData();
-        database()->loadAllProducts();
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            RkAPMObjects::instance()->updateKeyAccountData();
+            database()->loadAllProducts();
+        }
     }
     void cleanupTestCase() { delete myCatalogue; }
 
@@ -296,9 +298,10 @@ private Q_SLOTS:
         QVERIFY(cache->discountLimits(levelZero).isEmpty());
         QCOMPARE(cache->size(), 2);
         // A price list update empties the cache on the next turn of the event loop.
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        database()->loadAllProducts();
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            database()->loadAllProducts();
+        }
         QTRY_COMPARE_WITH_TIMEOUT(cache->size(), 0, 1000);
     }
 
@@ -334,10 +337,11 @@ private Q_SLOTS:
         products.replace("name=\"Abzug 10x15\"", "name=\"Abzug 10x15 matt\"");
         QVERIFY(myCatalogue->write(RkResourceFile(RESOURCE_FILE_PRODUCTS), products));
         QSignalSpy updated(database(), &RkAPMDataBase::priceListUpdated);
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        RkAPMObjects::instance()->updateKeyAccountData(RkKeyAccountDataType(KEYACCOUNT_DATA_PRODUCTS));
-        database()->loadAllProducts();
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            RkAPMObjects::instance()->updateKeyAccountData(RkKeyAccountDataType(KEYACCOUNT_DATA_PRODUCTS));
+            database()->loadAllProducts();
+        }
         QCOMPARE(updated.count(), 1);
         QCOMPARE(product(1002), print);
         QVERIFY(product(1003));
@@ -349,9 +353,10 @@ private Q_SLOTS:
 
         // A broken file changes nothing and announces nothing.
         QVERIFY(myCatalogue->write(RkResourceFile(RESOURCE_FILE_PRODUCTS), "<products><articles>"));
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        database()->loadAllProducts();
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            database()->loadAllProducts();
+        }
         QCOMPARE(updated.count(), 1);
         QVERIFY(product(1002));
     }

@@ -8,6 +8,7 @@
 #include "RkAPMCatalogueFixture.h"
 #include "RkExpressKey.h"
 #include "RkExpressTypeList.h"
+#include "RkSilencedMessages.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -210,10 +211,11 @@ private Q_SLOTS:
                         ++torn;
                 }
             });
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(store.load());
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            for (int i = 0; i < 20; ++i)
+                QVERIFY(store.load());
+        }
         stop = true;
         for (std::thread& reader : readers)
             reader.join();

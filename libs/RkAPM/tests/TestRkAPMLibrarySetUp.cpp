@@ -13,6 +13,7 @@
 #include "RkPageOrganizationManager.h"
 #include "RkProductAbstract.h"
 #include "RkProductCheckerRegistry.h"
+#include "RkSilencedMessages.h"
 #include "RkTestRegistry.h"
 
 using Cart = QList<QPair<int, int>>;
@@ -120,12 +121,13 @@ private Q_SLOTS:
         QVERIFY(myCatalogue->isValid());
         QVERIFY(myCatalogue->write(RkResourceFile(RESOURCE_FILE_PRODUCTS), theProducts));
         QVERIFY(myCatalogue->write(RkResourceFile(RESOURCE_FILE_PRICES), prices()));
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        RkAPMObjects::instance()->updateKeyAccountData();
-        // Creates the global status, the database and the ordering details,
-        // and installs the page-count calculator and the product checker.
-        RkAPMInitializer::me.setup(RkInitializerOption(0));
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            RkAPMObjects::instance()->updateKeyAccountData();
+            // Creates the global status, the database and the ordering details,
+            // and installs the page-count calculator and the product checker.
+            RkAPMInitializer::me.setup(RkInitializerOption(0));
+        }
     }
     void cleanupTestCase() { delete myCatalogue; }
 

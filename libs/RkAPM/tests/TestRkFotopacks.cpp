@@ -4,6 +4,7 @@
 #include "RkAPMCatalogueFixture.h"
 #include "RkAPMObjects.h"
 #include "RkFotopackList.h"
+#include "RkSilencedMessages.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -38,9 +39,10 @@ private Q_SLOTS:
     {
         myCatalogue = new RkAPMCatalogueFixture;
         QVERIFY(myCatalogue->isValid());
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        RkAPMObjects::instance()->updateKeyAccountData();
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            RkAPMObjects::instance()->updateKeyAccountData();
+        }
     }
     void cleanupTestCase() { delete myCatalogue; }
 

@@ -7,6 +7,7 @@
 #include "RkPriceBundle.h"
 #include "RkProductAbstract.h"
 #include "RkProductAddOnConfig.h"
+#include "RkSilencedMessages.h"
 #include "RkTestRegistry.h"
 
 namespace {
@@ -37,10 +38,11 @@ private Q_SLOTS:
     {
         myCatalogue = new RkAPMCatalogueFixture;
         QVERIFY(myCatalogue->isValid());
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        RkAPMObjects::instance()->updateKeyAccountData();
-        RkAPMDataBase::instance()->loadAllProducts();
-        qInstallMessageHandler(previous);
+        {
+            const RkSilencedMessages quiet;
+            RkAPMObjects::instance()->updateKeyAccountData();
+            RkAPMDataBase::instance()->loadAllProducts();
+        }
         QVERIFY(product(1001) && product(1002));
     }
     void cleanupTestCase() { delete myCatalogue; }
