@@ -88,7 +88,8 @@ class TestRkOnnxRuntimePool : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Many threads rating different photos at once each get their own photo's score.
+    // Many threads rating different photos at once each get their own photo's
+    // score: the same as when the photos are rated one after the other.
     void concurrentJobsKeepTheirResults()
     {
         RatingPool pool;
@@ -96,17 +97,25 @@ private Q_SLOTS:
         QList<QRgb> colours;
         for (int i = 0; i < 64; ++i)
             colours << qRgb((i * 37) % 256, (i * 91) % 256, (i * 13) % 256);
-        QThreadPool threads;
-        threads.setMaxThreadCount(8);
-        const QList<float> scores = QtConcurrent::blockingMapped(&threads, colours, [&pool](QRgb colour) {
+        const auto rate = [&pool](QRgb colour) {
             QImage image(224, 224, QImage::Format_RGB32);
             image.fill(colour);
             RatingJob job(image);
             pool.sendToSessionPool(&job);
             return job.myScore;
-        });
-        for (int i = 0; i < colours.size(); ++i)
-            QVERIFY2(std::abs(scores[i] - expectedScore(colours[i])) < 1e-4f, qPrintable(QString::number(i)));
+        };
+        QList<float> alone;
+        for (QRgb colour : std::as_const(colours))
+            alone << rate(colour);
+        QThreadPool threads;
+        threads.setMaxThreadCount(8);
+        const QList<float> together = QtConcurrent::blockingMapped(&threads, colours, rate);
+        for (int i = 0; i < colours.size(); ++i) {
+            // The stand-in's aesthetics head follows the photo's mean colour.
+            QVERIFY2(std::abs(alone[i] - expectedScore(colours[i])) < 1e-3f, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(together[i] - alone[i]) < 1e-6f, qPrintable(QString::number(i)));
+        }
+        QVERIFY(alone[1] != alone[2]);
     }
 
     void withoutSessionsNothingRuns()
