@@ -5,7 +5,7 @@
 
 #include "OrtSession.h"
 
-RkOnnxRuntimePool::RkOnnxRuntimePool() : myPermits(0) {}
+RkOnnxRuntimePool::RkOnnxRuntimePool() = default;
 
 RkOnnxRuntimePool::~RkOnnxRuntimePool()
 {
@@ -14,7 +14,7 @@ RkOnnxRuntimePool::~RkOnnxRuntimePool()
 
 void RkOnnxRuntimePool::createSessions(int n)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myClosed = false;
     const int wanted = std::min(n, std::max(1, QThread::idealThreadCount()));
     // One permit per session actually made: a permit without a free session
@@ -28,7 +28,7 @@ void RkOnnxRuntimePool::createSessions(int n)
 
 Ort::Session* RkOnnxRuntimePool::takeSession()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     if (myFree.isEmpty())
         return nullptr;
     Ort::Session* session = *myFree.cbegin();
@@ -40,7 +40,7 @@ void RkOnnxRuntimePool::giveBackSession(Ort::Session* session)
 {
     if (!session)
         return;
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     if (myClosed) {
         // The pool was emptied while this session was out.
         delete session;
@@ -73,9 +73,10 @@ void RkOnnxRuntimePool::sendToSessionPool(RkOnnxRuntimeParameterBase* parameter)
 
 void RkOnnxRuntimePool::deleteSessions()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     // The permits of the sessions released here go with them.
-    myPermits.tryAcquire(int(myFree.size()));
+    for (qsizetype i = 0; i < myFree.size(); ++i)
+        myPermits.try_acquire();
     for (Ort::Session* session : std::as_const(myFree))
         delete session;
     myFree.clear();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QMutex>
-#include <QSemaphore>
 #include <QSet>
 #include <atomic>
+#include <climits>
+#include <mutex>
+#include <semaphore>
 
 #include "RkCoreExport.h"
 #include "RkOnnxRuntimeParameterBase.h"
@@ -44,8 +45,9 @@ protected:
 
 private:
     QSet<Ort::Session*> myFree;
-    QSemaphore myPermits;
-    QMutex myMutex;
+    // Standard primitives: thread checkers see their ordering.
+    std::counting_semaphore<INT_MAX> myPermits{0};
+    std::mutex myMutex;
     std::atomic<int> mySessionCount{0};
     bool myClosed = false;
 };

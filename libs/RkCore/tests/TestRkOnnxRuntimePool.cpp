@@ -1,11 +1,14 @@
 #include <QTest>
 
-#include <QSemaphore>
 #include <QThread>
-#include <QtConcurrent>
 #include <atomic>
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "OrtSession.h"
 #include "RkOnnxRuntimePool.h"
@@ -43,8 +46,8 @@ protected:
 class GatedPool : public RkOnnxRuntimePool
 {
 public:
-    QSemaphore myStarted;
-    QSemaphore myGate;
+    std::counting_semaphore<INT_MAX> myStarted{0};
+    std::counting_semaphore<INT_MAX> myGate{0};
     std::atomic<int> myRunning{0};
     std::atomic<int> myMostAtOnce{0};
     std::atomic<int> myRuns{0};
@@ -75,6 +78,31 @@ protected:
             throw std::runtime_error("job failed");
     }
 };
+
+// Standard threads and semaphores throughout, so a thread checker sees every
+// ordering the test relies on.
+bool acquired(std::counting_semaphore<INT_MAX>& semaphore, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!semaphore.try_acquire_for(std::chrono::seconds(10)))
+            return false;
+    return true;
+}
+
+void sendJobs(RkOnnxRuntimePool& pool, int count, std::vector<std::thread>& threads)
+{
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&pool] {
+            RatingJob job{QImage()};
+            pool.sendToSessionPool(&job);
+        });
+}
+
+void joinAll(std::vector<std::thread>& threads)
+{
+    for (std::thread& t : threads)
+        t.join();
+}
 
 float expectedScore(QRgb colour)
 {
@@ -107,9 +135,14 @@ private Q_SLOTS:
         QList<float> alone;
         for (QRgb colour : std::as_const(colours))
             alone << rate(colour);
-        QThreadPool threads;
-        threads.setMaxThreadCount(8);
-        const QList<float> together = QtConcurrent::blockingMapped(&threads, colours, rate);
+        QList<float> together(colours.size());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = t; i < colours.size(); i += 8)
+                    together[i] = rate(colours[i]);
+            });
+        joinAll(threads);
         for (int i = 0; i < colours.size(); ++i) {
             // The stand-in's aesthetics head follows the photo's mean colour.
             QVERIFY2(std::abs(alone[i] - expectedScore(colours[i])) < 1e-3f, qPrintable(QString::number(i)));
@@ -139,19 +172,14 @@ private Q_SLOTS:
             QSKIP("needs two processor threads");
         GatedPool pool;
         pool.createSessions(2);
-        QThreadPool threads;
-        threads.setMaxThreadCount(3);
-        for (int i = 0; i < 3; ++i)
-            threads.start([&pool] {
-                RatingJob job{QImage()};
-                pool.sendToSessionPool(&job);
-            });
-        QVERIFY(pool.myStarted.tryAcquire(2, 10000));
-        QVERIFY(!pool.myStarted.tryAcquire(1, 50)); // the third is held back
+        std::vector<std::thread> threads;
+        sendJobs(pool, 3, threads);
+        QVERIFY(acquired(pool.myStarted, 2));
+        QVERIFY(!pool.myStarted.try_acquire_for(std::chrono::milliseconds(50))); // the third is held back
         pool.myGate.release();
-        QVERIFY(pool.myStarted.tryAcquire(1, 10000));
+        QVERIFY(acquired(pool.myStarted, 1));
         pool.myGate.release(2);
-        threads.waitForDone();
+        joinAll(threads);
         QCOMPARE(pool.myRuns.load(), 3);
         QCOMPARE(pool.myMostAtOnce.load(), 2);
     }
@@ -168,16 +196,11 @@ private Q_SLOTS:
         RatingJob failing{QImage()};
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, pool.sendToSessionPool(&failing));
         pool.myThrow = false;
-        QThreadPool threads;
-        threads.setMaxThreadCount(2);
-        for (int i = 0; i < 2; ++i)
-            threads.start([&pool] {
-                RatingJob job{QImage()};
-                pool.sendToSessionPool(&job);
-            });
-        QVERIFY(pool.myStarted.tryAcquire(3, 10000));
+        std::vector<std::thread> threads;
+        sendJobs(pool, 2, threads);
+        QVERIFY(acquired(pool.myStarted, 3));
         pool.myGate.release(2);
-        threads.waitForDone();
+        joinAll(threads);
         QCOMPARE(pool.myMostAtOnce.load(), 2);
     }
 

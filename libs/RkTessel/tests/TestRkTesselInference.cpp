@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include <QtConcurrent>
 #include <cmath>
+#include <thread>
 
 #include "OrtException.h"
 #include "RkTestRegistry.h"
@@ -121,10 +121,13 @@ private Q_SLOTS:
 
     void firstUseFromManyThreadsMakesOneObject()
     {
-        const QList<int> callers = {0, 1, 2, 3, 4, 5, 6, 7};
-        const QList<quintptr> seen = QtConcurrent::blockingMapped(callers, [](int) {
-            return quintptr(RkTesselOnnxRuntimeSaliencyDetectionSession::instance());
-        });
+        std::vector<quintptr> seen(8);
+        std::vector<std::thread> callers;
+        for (size_t i = 0; i < seen.size(); ++i)
+            callers.emplace_back(
+                [&seen, i] { seen[i] = quintptr(RkTesselOnnxRuntimeSaliencyDetectionSession::instance()); });
+        for (std::thread& t : callers)
+            t.join();
         for (quintptr p : seen)
             QCOMPARE(p, seen.front());
         QVERIFY(!RkTesselOnnxRuntimeSaliencyDetectionSession::instance()->modelBytes().isEmpty());
