@@ -22,7 +22,7 @@ template <MutableNode N>
 void insert(N& parent, std::shared_ptr<N> child)
 {
     if (nodeParent(*child))
-        throw internal::InvalidState(std::string("Can't insert node because it already has a parent."));
+        throw ::tessel::internal::InvalidState(std::string("Can't insert node because it already has a parent."));
     setNodeParent(*child, &parent);
     nodeChildrenForUpdate(parent).push_back(std::move(child));
 }
@@ -31,7 +31,7 @@ template <MutableNode N>
 void remove(N& parent, N& child)
 {
     if (nodeParent(child) != &parent)
-        throw internal::InvalidState(std::string("Can't remove node because this is not the parent."));
+        throw ::tessel::internal::InvalidState(std::string("Can't remove node because this is not the parent."));
     auto& children = nodeChildrenForUpdate(parent);
     auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &child; });
     setNodeParent(child, static_cast<N*>(nullptr));
@@ -45,11 +45,11 @@ template <MutableNode N>
 void replaceChild(N& parent, N& old, std::shared_ptr<N> replacement)
 {
     if (nodeParent(old) != &parent)
-        throw internal::InvalidState(std::string("Can't replace node because this is not the parent."));
+        throw ::tessel::internal::InvalidState(std::string("Can't replace node because this is not the parent."));
     auto& children = nodeChildrenForUpdate(parent);
     auto it = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &old; });
     if (it == children.end())
-        throw internal::InvalidState(std::string("Can't replace node because node is not a child."));
+        throw ::tessel::internal::InvalidState(std::string("Can't replace node because node is not a child."));
     setNodeParent(*replacement, &parent);
     setNodeParent(old, static_cast<N*>(nullptr));
     *it = std::move(replacement);
@@ -72,7 +72,7 @@ N& requireLeftChild(const N& node)
 {
     const auto& children = nodeChildren(node);
     if (children.empty())
-        throw internal::InvalidState(std::string("Node should have a left child"));
+        throw ::tessel::internal::InvalidState(std::string("Node should have a left child"));
     return *children[0];
 }
 
@@ -81,7 +81,7 @@ N& requireRightChild(const N& node)
 {
     const auto& children = nodeChildren(node);
     if (children.size() < 2)
-        throw internal::InvalidState(std::string("Node should have a right child"));
+        throw ::tessel::internal::InvalidState(std::string("Node should have a right child"));
     return *children[1];
 }
 
@@ -90,7 +90,7 @@ N& requireParent(const N& node)
 {
     N* parent = nodeParent(node);
     if (!parent)
-        throw internal::InvalidState(std::string("Node should be attached to a parent"));
+        throw ::tessel::internal::InvalidState(std::string("Node should be attached to a parent"));
     return *parent;
 }
 
@@ -100,7 +100,7 @@ N& requireSibling(const N& node)
 {
     const N* parent = nodeParent(node);
     if (!parent || nodeChildren(*parent).size() < 2)
-        throw internal::InvalidState(std::string("Node should contained a sibling"));
+        throw ::tessel::internal::InvalidState(std::string("Node should contained a sibling"));
     const auto& children = nodeChildren(*parent);
     return children[0].get() == &node ? *children[1] : *children[0];
 }
