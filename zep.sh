@@ -16,7 +16,7 @@ packages=(
   libbenchmark-dev libopencv-dev
   libexiv2-dev liblcms2-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   qt6-image-formats-plugins ffmpeg
-  libhunspell-dev python3
+  libhunspell-dev python3 python3-onnx python3-numpy
   clang libclang-rt-14-dev
 )
 

@@ -113,72 +113,6 @@ std::string BricNode::toString() const
            ", saliencyWeight = " + floatText(saliencyWeight) + ")";
 }
 
-void insert(BricNode& parent, BricNodePtr child)
-{
-    if (child->parent)
-        throw InvalidState(std::string("Can't insert node because it already has a parent."));
-    child->parent = &parent;
-    parent.children.push_back(std::move(child));
-}
-
-void removeChild(BricNode& parent, BricNode& child)
-{
-    if (child.parent != &parent)
-        throw InvalidState(std::string("Can't remove node because this is not the parent."));
-    child.parent = nullptr;
-    auto it = std::find_if(parent.children.begin(), parent.children.end(),
-                           [&](const BricNodePtr& c) { return c.get() == &child; });
-    if (it != parent.children.end())
-        parent.children.erase(it);
-}
-
-void replaceChild(BricNode& parent, BricNode& old, BricNodePtr replacement)
-{
-    if (old.parent != &parent)
-        throw InvalidState(std::string("Can't replace node because this is not the parent."));
-    auto it = std::find_if(parent.children.begin(), parent.children.end(),
-                           [&](const BricNodePtr& c) { return c.get() == &old; });
-    if (it == parent.children.end())
-        throw InvalidState(std::string("Can't replace node because node is not a child."));
-    replacement->parent = &parent;
-    old.parent = nullptr;
-    *it = std::move(replacement);
-}
-
-bool isLeftChild(const BricNode& node)
-{
-    return node.parent && !node.parent->children.empty() && node.parent->children.front().get() == &node;
-}
-
-BricNode& requireLeftChild(const BricNode& node)
-{
-    if (node.children.empty())
-        throw InvalidState(std::string("Node should have a left child"));
-    return *node.children[0];
-}
-
-BricNode& requireRightChild(const BricNode& node)
-{
-    if (node.children.size() < 2)
-        throw InvalidState(std::string("Node should have a right child"));
-    return *node.children[1];
-}
-
-BricNode& requireParent(const BricNode& node)
-{
-    if (!node.parent)
-        throw InvalidState(std::string("Node should be attached to a parent"));
-    return *node.parent;
-}
-
-BricNode& requireSibling(const BricNode& node)
-{
-    const BricNode* p = node.parent;
-    if (!p || p->children.size() < 2)
-        throw InvalidState(std::string("Node should contained a sibling"));
-    return p->children[0].get() == &node ? *p->children[1] : *p->children[0];
-}
-
 BricNodePtr sharedOf(BricNode& node, const BricNodePtr& root)
 {
     if (!node.parent)
@@ -187,14 +121,6 @@ BricNodePtr sharedOf(BricNode& node, const BricNodePtr& root)
         if (c.get() == &node)
             return c;
     return nullptr;
-}
-
-int32_t nodeLevel(const BricNode& node, int32_t start)
-{
-    int32_t level = start;
-    for (const BricNode* p = node.parent; p; p = p->parent)
-        ++level;
-    return level;
 }
 
 namespace {
@@ -207,13 +133,6 @@ void collect(BricNode& node, std::vector<BricNode*>& out, const Keep& keep)
         collect(*c, out, keep);
 }
 } // namespace
-
-std::vector<BricNode*> preOrderSequence(BricNode& root)
-{
-    std::vector<BricNode*> out;
-    collect(root, out, [](BricNode&) { return true; });
-    return out;
-}
 
 std::vector<BricNode*> flatten(BricNode& root)
 {
@@ -250,14 +169,6 @@ bool isAspectRatioAcceptable(const BricNode& node, float candidate)
     if (std::isnan(r))
         return false;
     return std::min(0.7f, r) <= candidate && candidate <= std::max(1.7f, r);
-}
-
-bool isBinaryTree(BricNode& root)
-{
-    for (BricNode* n : preOrderSequence(root))
-        if (n->children.size() > 2)
-            return false;
-    return true;
 }
 
 } // namespace tessel::layout::composition::bric

@@ -9,6 +9,7 @@
 #include "layout/composition/bric/BricItem.h"
 #include "layout/composition/bric/BricSplit.h"
 #include "layout/composition/bric/Location.h"
+#include "layout/composition/tree/NodeOperations.h"
 
 namespace tessel::layout::composition::bric {
 
@@ -56,34 +57,35 @@ public:
     std::string toString() const;
 };
 
-// The tree operations the composition shares. Children are found among their
-// siblings by identity, so that two equal siblings are still told apart.
-// Appends child to parent; fails when the child already has a parent.
-TESSEL_EXPORT void insert(BricNode& parent, BricNodePtr child);
-TESSEL_EXPORT void removeChild(BricNode& parent, BricNode& child);
-// Puts replacement at old's place among parent's children.
-TESSEL_EXPORT void replaceChild(BricNode& parent, BricNode& old, BricNodePtr replacement);
-TESSEL_EXPORT bool isLeftChild(const BricNode& node);
-TESSEL_EXPORT BricNode& requireLeftChild(const BricNode& node);
-TESSEL_EXPORT BricNode& requireRightChild(const BricNode& node);
-TESSEL_EXPORT BricNode& requireParent(const BricNode& node);
-TESSEL_EXPORT BricNode& requireSibling(const BricNode& node);
+// The composition tree takes part in the shared tree operations.
+inline const std::vector<BricNodePtr>& nodeChildren(const BricNode& node) { return node.children; }
+inline std::vector<BricNodePtr>& nodeChildrenForUpdate(BricNode& node) { return node.children; }
+inline BricNode* nodeParent(const BricNode& node) { return node.parent; }
+inline void setNodeParent(BricNode& node, BricNode* parent) { node.parent = parent; }
+inline float nodeX(const BricNode& node) { return node.x; }
+inline float nodeY(const BricNode& node) { return node.y; }
+inline float nodeWidth(const BricNode& node) { return node.width; }
+inline float nodeHeight(const BricNode& node) { return node.height; }
+inline void setNodeX(BricNode& node, float x) { node.x = x; }
+inline void setNodeY(BricNode& node, float y) { node.y = y; }
+inline void setNodeHeight(BricNode& node, float height) { node.height = height; }
+
+using tree::forEachPreOrder;
+using tree::insert;
+using tree::isBinaryTree;
+using tree::isLeftChild;
+using tree::preOrderSequence;
+using tree::remove;
+using tree::replaceChild;
+using tree::requireLeftChild;
+using tree::requireParent;
+using tree::requireRightChild;
+using tree::requireSibling;
+
 // The owning pointer of a node held by its parent (or the given root).
 TESSEL_EXPORT BricNodePtr sharedOf(BricNode& node, const BricNodePtr& root);
 // start plus the number of ancestors.
-TESSEL_EXPORT int32_t nodeLevel(const BricNode& node, int32_t start);
-// The node, then the first child's subtree, then the second child's.
-template <typename Action>
-void traversePreOrder(BricNode& node, Action&& action)
-{
-    action(node);
-    if (!node.children.empty())
-        traversePreOrder(*node.children[0], action);
-    if (node.children.size() > 1)
-        traversePreOrder(*node.children[1], action);
-}
-// Every node in pre-order.
-TESSEL_EXPORT std::vector<BricNode*> preOrderSequence(BricNode& root);
+inline int32_t nodeLevel(const BricNode& node, int32_t start) { return start + tree::depth(node); }
 // The leaves in pre-order.
 TESSEL_EXPORT std::vector<BricNode*> flatten(BricNode& root);
 // The leaves that carry an item, in pre-order.
@@ -94,7 +96,5 @@ TESSEL_EXPORT void filterValidLeafs(BricNode& root, std::vector<BricNode*>& out)
 TESSEL_EXPORT std::vector<BricNode*> filterBranches(BricNode& root);
 // Whether candidate lies in [min(0.7, r), max(1.7, r)] for the node's reference ratio r.
 TESSEL_EXPORT bool isAspectRatioAcceptable(const BricNode& node, float candidate);
-// Whether every node has at most two children.
-TESSEL_EXPORT bool isBinaryTree(BricNode& root);
 
 } // namespace tessel::layout::composition::bric

@@ -115,8 +115,8 @@ BricNodePtr BricPriorityMutation::mutateByExpandingRoot(BricNodePtr root, const 
         r->split = s;
         BricNodePtr a = p->children[0], b = p->children[1];
         BricNodePtr pOwned = sharedOf(*p, root);
-        removeChild(*p, *a);
-        removeChild(*p, *b);
+        remove(*p, *a);
+        remove(*p, *b);
         replaceChild(requireParent(*p), *p, b);
         insert(*r, a);
         insert(*r, root);

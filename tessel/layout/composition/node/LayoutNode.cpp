@@ -5,7 +5,6 @@
 #include <typeinfo>
 
 #include "base/InvalidArgument.h"
-#include "base/InvalidState.h"
 #include "base/NoSuchElement.h"
 #include "util/Hashing.h"
 #include "util/NumberText.h"
@@ -13,7 +12,6 @@
 namespace tessel::layout::composition::node {
 
 using namespace util::internal;
-using tessel::internal::InvalidState;
 
 LayoutNode::LayoutNode(std::string id, NodeType type, float width, float height, float x, float y, int32_t zIndex,
                        float rotation, std::optional<std::string> mediaId, bool constraintsComplied)
@@ -26,44 +24,6 @@ LayoutNode::LayoutNode(std::string id, NodeType type, float width, float height,
 }
 
 LayoutNode::~LayoutNode() = default;
-
-void LayoutNode::insert(LayoutNodePtr child)
-{
-    if (child->myParent)
-        throw InvalidState(std::string("Can't insert node because it already has a parent."));
-    child->myParent = this;
-    myChildren.push_back(std::move(child));
-}
-
-void LayoutNode::remove(LayoutNode& child)
-{
-    if (child.myParent != this)
-        throw InvalidState(std::string("Can't remove node because this is not the parent."));
-    auto it = std::find_if(myChildren.begin(), myChildren.end(), [&](const LayoutNodePtr& c) { return c.get() == &child; });
-    child.myParent = nullptr;
-    if (it != myChildren.end())
-        myChildren.erase(it);
-}
-
-void LayoutNode::replaceChild(LayoutNode& old, LayoutNodePtr replacement)
-{
-    if (old.myParent != this)
-        throw InvalidState(std::string("Can't replace node because this is not the parent."));
-    auto it = std::find_if(myChildren.begin(), myChildren.end(), [&](const LayoutNodePtr& c) { return c.get() == &old; });
-    if (it == myChildren.end())
-        throw InvalidState(std::string("Can't replace node because node is not a child."));
-    replacement->myParent = this;
-    old.myParent = nullptr;
-    *it = std::move(replacement);
-}
-
-int32_t LayoutNode::depth() const
-{
-    int32_t d = 0;
-    for (const LayoutNode* p = myParent; p; p = p->myParent)
-        ++d;
-    return d;
-}
 
 float LayoutNode::coordinateOf(data::EdgePosition edge) const
 {

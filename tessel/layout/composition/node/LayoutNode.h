@@ -11,6 +11,7 @@
 #include "layout/composition/data/Color.h"
 #include "layout/composition/data/LayoutEnums.h"
 #include "layout/composition/node/NodeType.h"
+#include "layout/composition/tree/NodeOperations.h"
 
 namespace tessel::layout::composition::svg {
 class SVGMask;
@@ -66,13 +67,13 @@ public:
     const std::vector<LayoutNodePtr>& getChildren() const { return myChildren; }
     LayoutNode* getParent() const { return myParent; }
 
-    // Fails when the child already has a parent.
-    void insert(LayoutNodePtr child);
-    void remove(LayoutNode& child);
-    void replaceChild(LayoutNode& old, LayoutNodePtr replacement);
+    // The shared tree operations, called on the parent (see tree/NodeOperations.h).
+    void insert(LayoutNodePtr child) { tree::insert(*this, std::move(child)); }
+    void remove(LayoutNode& child) { tree::remove(*this, child); }
+    void replaceChild(LayoutNode& old, LayoutNodePtr replacement) { tree::replaceChild(*this, old, std::move(replacement)); }
     bool isLeaf() const { return myChildren.empty(); }
     bool isInGroup() const { return myParent && myParent->myType == NodeType::GROUP; }
-    int32_t depth() const;
+    int32_t depth() const { return tree::depth(*this); }
 
     float coordinateOf(data::EdgePosition edge) const;
     // Strict overlap on both axes; touching nodes do not intersect.
@@ -94,6 +95,19 @@ public:
     bool equals(const LayoutNode& other) const;
     int32_t hashCode() const;
     std::string toString() const;
+
+    // The editing tree takes part in the shared tree operations.
+    friend const std::vector<LayoutNodePtr>& nodeChildren(const LayoutNode& node) { return node.myChildren; }
+    friend std::vector<LayoutNodePtr>& nodeChildrenForUpdate(LayoutNode& node) { return node.myChildren; }
+    friend LayoutNode* nodeParent(const LayoutNode& node) { return node.myParent; }
+    friend void setNodeParent(LayoutNode& node, LayoutNode* parent) { node.myParent = parent; }
+    friend float nodeX(const LayoutNode& node) { return node.myX; }
+    friend float nodeY(const LayoutNode& node) { return node.myY; }
+    friend float nodeWidth(const LayoutNode& node) { return node.myWidth; }
+    friend float nodeHeight(const LayoutNode& node) { return node.myHeight; }
+    friend void setNodeX(LayoutNode& node, float x) { node.myX = x; }
+    friend void setNodeY(LayoutNode& node, float y) { node.myY = y; }
+    friend void setNodeHeight(LayoutNode& node, float height) { node.myHeight = height; }
 
 private:
     std::string myId;

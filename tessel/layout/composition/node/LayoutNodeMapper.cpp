@@ -8,21 +8,6 @@
 
 namespace tessel::layout::composition::node {
 
-namespace {
-void indexLeaves(bric::BricNode& node, std::unordered_map<const bric::BricNode*, int32_t>& index)
-{
-    if (node.isLeaf()) {
-        const int32_t next = static_cast<int32_t>(index.size());
-        index[&node] = next;
-        return;
-    }
-    if (!node.children.empty())
-        indexLeaves(*node.children[0], index);
-    if (node.children.size() > 1)
-        indexLeaves(*node.children[1], index);
-}
-} // namespace
-
 LayoutNodePtr LayoutNodeMapper::map(const data::LayoutConfiguration& c, const bric::BricResult& result) const
 {
     bric::BricNode& root = *result.getRoot();
@@ -46,7 +31,7 @@ LayoutNodePtr LayoutNodeMapper::map(const data::LayoutConfiguration& c, const br
     const bool closeSeams =
         (c.getVerticalSpacing() == 0.0f || c.getHorizontalSpacing() == 0.0f) && leaves.size() > 1;
     std::unordered_map<const bric::BricNode*, int32_t> index;
-    indexLeaves(root, index);
+    tree::indexLeaves(root, index);
     const float pageRight = canvas.getLeft() + canvas.getWidth();
     const float pageBottom = canvas.getTop() + canvas.getHeight();
     for (bric::BricNode* leaf : leaves) {

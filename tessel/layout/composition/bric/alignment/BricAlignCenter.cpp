@@ -8,7 +8,7 @@ void BricAlignCenter::apply(BricNode& root)
     const float s = root.aspectRatio > w / h ? w / root.width : h / root.height;
     const float ox = (w - root.width * s) * 0.5f;
     const float oy = (h - root.height * s) * 0.5f;
-    traversePreOrder(root, [&](BricNode& n) {
+    forEachPreOrder(root, [&](BricNode& n) {
         n.width *= s;
         n.height *= s;
         n.x = n.x * s + ox;

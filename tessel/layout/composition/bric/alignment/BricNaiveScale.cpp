@@ -16,7 +16,7 @@ void BricNaiveScale::apply(BricNode& root)
     root.aspectRatio = root.targetAspectRatio = w / h;
     root.width = w;
     root.height = h;
-    traversePreOrder(root, [](BricNode& n) { util::FixAspectRatio::rescaleChildren(n); });
+    forEachPreOrder(root, [](BricNode& n) { util::FixAspectRatio::rescaleChildren(n); });
     util::BricLayoutUtils::calculateSizeAndOffset(root);
 }
 

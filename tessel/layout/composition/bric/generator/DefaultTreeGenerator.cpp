@@ -55,7 +55,7 @@ void DefaultTreeGenerator::adjustChildTargets(BricNode& node, BricNode& first, B
 bool DefaultTreeGenerator::adjustTree(BricNode& root)
 {
     bool changed = false;
-    traversePreOrder(root, [&](BricNode& node) {
+    forEachPreOrder(root, [&](BricNode& node) {
         if (node.isLeaf())
             return;
         const BricSplit preferred = node.saliencyAspectRatio > 1.0f ? BricSplit::H : BricSplit::V;

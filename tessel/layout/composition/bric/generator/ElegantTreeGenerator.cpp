@@ -41,7 +41,7 @@ bool near(float a, float b)
 void fitDescendants(BricNode& block, float fx, float fy)
 {
     for (const auto& child : block.children) {
-        traversePreOrder(*child, [&](BricNode& d) {
+        forEachPreOrder(*child, [&](BricNode& d) {
             d.x = block.x + (d.x - block.x) * fx;
             d.y = block.y + (d.y - block.y) * fy;
             d.width *= fx;

@@ -119,7 +119,7 @@ void SalonTreeGenerator::adjustChildTargets(BricNode& node, BricNode& first, Bri
 bool SalonTreeGenerator::adjustTree(BricNode& root)
 {
     bool changed = false;
-    traversePreOrder(root, [&](BricNode& node) {
+    forEachPreOrder(root, [&](BricNode& node) {
         if (node.isLeaf())
             return;
         const BricSplit preferred = node.saliencyAspectRatio > 1.0f ? BricSplit::H : BricSplit::V;

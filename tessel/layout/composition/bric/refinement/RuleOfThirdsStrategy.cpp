@@ -48,7 +48,7 @@ std::optional<BricResult> RuleOfThirdsStrategy::refineAxis(const BricResult& res
 namespace {
 void rescaleSubtree(BricNode& node)
 {
-    traversePreOrder(node, [](BricNode& n) {
+    forEachPreOrder(node, [](BricNode& n) {
         if (n.hasChildren() && (n.children.size() < 2))
             throw tessel::internal::MissingField(std::string("Required value was null."));
         util::FixAspectRatio::rescaleChildren(n);

@@ -58,7 +58,7 @@ void BricLayoutUtils::sizeAndOffsetStep(BricNode& n)
 
 void BricLayoutUtils::calculateSizeAndOffset(BricNode& root)
 {
-    traversePreOrder(root, [](BricNode& n) { sizeAndOffsetStep(n); });
+    forEachPreOrder(root, [](BricNode& n) { sizeAndOffsetStep(n); });
 }
 
 } // namespace tessel::layout::composition::bric::util

@@ -34,7 +34,7 @@ void FixAspectRatio::rescaleChildren(BricNode& n)
 
 void FixAspectRatio::adjust(BricNode& node)
 {
-    traversePreOrder(node, [](BricNode& n) { rescaleChildren(n); });
+    forEachPreOrder(node, [](BricNode& n) { rescaleChildren(n); });
 }
 
 void FixAspectRatio::adjustFixedAspectRatio(BricNode& root, const BricConfiguration& configuration,

@@ -1,0 +1,5 @@
+#include "RkTesselOnnxRuntimeSaliencyDetectionSession.h"
+
+template class RkTesselSingleton<RkTesselOnnxRuntimeSaliencyDetectionSession>;
+
+RkTesselOnnxRuntimeSaliencyDetectionSession::RkTesselOnnxRuntimeSaliencyDetectionSession() : RkTesselOnnxRuntimeModelSession(QStringLiteral(":poolnet.onnx")) {}
