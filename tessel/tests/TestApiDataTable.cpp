@@ -56,15 +56,6 @@ void recordUnhandled(void* context, void* reference)
     ++log->calls;
 }
 
-libtessel_kref_List floatList(const std::vector<float>& values)
-{
-    auto lists = t()->tessel_data_collection_ListUtils_instance();
-    auto list = t()->tessel_data_collection_ListUtils_fromFloatArray(lists, const_cast<float*>(values.data()),
-                                                                     static_cast<int32_t>(values.size()));
-    release(lists);
-    return list;
-}
-
 libtessel_kref_List intList(const std::vector<int32_t>& values)
 {
     auto lists = t()->tessel_data_collection_ListUtils_instance();

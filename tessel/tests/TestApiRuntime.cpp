@@ -32,11 +32,6 @@ const TypeRecord* const squareInterfaces[] = {&named, &drawable, nullptr};
 const TypeRecord square{false, &polygon, squareInterfaces, "test", "Square"};
 const TypeRecord unrelated{false, &records::any, none, "test", "Unrelated"};
 
-QByteArray bytes(const std::string& text)
-{
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct Reports
 {
     std::atomic<int> calls{0};

@@ -98,8 +98,8 @@ void failEmptyArray()
 
 void attachCurrentThread() noexcept
 {
-    thread_local bool attached = false;
-    attached = true;
+    // Nothing to register: objects are reference counted, so no collector
+    // ever needs to find or stop a thread.
 }
 
 float boxedNumberAsFloat(Object* object, const char* parameter)
