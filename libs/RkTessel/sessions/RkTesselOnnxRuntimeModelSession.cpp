@@ -11,7 +11,13 @@ RkTesselOnnxRuntimeModelSession::RkTesselOnnxRuntimeModelSession(QString resourc
     myModel = loadModel();
 }
 
-RkTesselOnnxRuntimeModelSession::~RkTesselOnnxRuntimeModelSession() = default;
+RkTesselOnnxRuntimeModelSession::~RkTesselOnnxRuntimeModelSession()
+{
+    // An environment handed in may still serve the other model; one made here
+    // goes with this object.
+    if (myOwnsEnv)
+        delete myEnv;
+}
 
 QByteArray RkTesselOnnxRuntimeModelSession::loadModel() const
 {
