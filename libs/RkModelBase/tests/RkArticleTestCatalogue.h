@@ -8,6 +8,7 @@
 #include "RkAPMDataBase.h"
 #include "RkAPMObjects.h"
 #include "RkAPMShippingGroupManager.h"
+#include "RkArticle.h"
 #include "RkDirectoryConfig.h"
 #include "RkProductTypeConfigRegistry.h"
 #include "RkResourceFile.h"
@@ -125,3 +126,9 @@ private:
     RkAPMCatalogueFixture myFixture;
     bool myValid = false;
 };
+
+// An article of the catalogue by its number.
+inline RkArticle article(int id)
+{
+    return RkArticle::createFromArticleId(RkArticleId(id));
+}

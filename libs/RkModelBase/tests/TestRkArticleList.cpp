@@ -7,11 +7,6 @@
 #include "RkTestRegistry.h"
 
 namespace {
-RkArticle article(int id)
-{
-    return RkArticle::createFromArticleId(RkArticleId(id));
-}
-
 RkArticleList listOf(std::initializer_list<RkArticle> articles)
 {
     return RkArticleList(QList<RkArticle>(articles));

@@ -5,13 +5,6 @@
 #include "RkConfiguredArticleVariant.h"
 #include "RkTestRegistry.h"
 
-namespace {
-RkArticle article(int id)
-{
-    return RkArticle::createFromArticleId(RkArticleId(id));
-}
-} // namespace
-
 // Variants, spot colours and the dialogs' texts of articles that the
 // variant registry knows nothing about.
 class TestRkArticleVariantsAndTexts : public QObject

@@ -4,13 +4,6 @@
 #include "RkArticleVariationListModelPieceCount.h"
 #include "RkTestRegistry.h"
 
-namespace {
-RkArticle article(int id)
-{
-    return RkArticle::createFromArticleId(RkArticleId(id));
-}
-} // namespace
-
 class TestRkArticleVariationListModelPieceCount : public QObject
 {
     Q_OBJECT

@@ -46,7 +46,6 @@ class TestRkArticleVariations : public QObject
 
     RkArticleTestCatalogue* myCatalogue = nullptr;
 
-    static RkArticle article(int id) { return RkArticle::createFromArticleId(RkArticleId(id)); }
     static RkArticle book() { return article(1001); }
     static RkArticle print() { return article(1002); }
     static RkArticle frame() { return article(1003); }

@@ -4,13 +4,6 @@
 #include "RkArticlesGroup.h"
 #include "RkTestRegistry.h"
 
-namespace {
-RkArticle article(int id)
-{
-    return RkArticle::createFromArticleId(RkArticleId(id));
-}
-} // namespace
-
 class TestRkArticlesGroup : public QObject
 {
     Q_OBJECT

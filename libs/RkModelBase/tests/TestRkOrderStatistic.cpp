@@ -13,7 +13,6 @@ class TestRkOrderStatistic : public QObject
 
     RkArticleTestCatalogue* myCatalogue = nullptr;
 
-    static RkArticle article(int id) { return RkArticle::createFromArticleId(RkArticleId(id)); }
     static RkArticle book() { return article(1001); }
     static RkArticle print() { return article(1002); }
     static RkArticle pages() { return article(2001); }
