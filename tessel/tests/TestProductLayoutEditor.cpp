@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "RkTestRegistry.h"
+#include "EditingTestHelpers.h"
 #include "TesselTestHelpers.h"
 #include "layout/composition/node/AutoLayoutMapper.h"
 #include "base/SafeOperations.h"
@@ -21,18 +22,9 @@ using tesseltest::q;
 
 namespace {
 
-struct Area
+AutoLayoutPtr page(const char* id, float x, float w, float h, std::initializer_list<editingtest::Area> areas)
 {
-    const char* id;
-    float x, y, w, h;
-};
-
-AutoLayoutPtr page(const char* id, float x, float w, float h, std::initializer_list<Area> areas)
-{
-    auto root = std::make_shared<LayoutNode>(id, NodeType::LAYOUT, w, h, x, 0, 0, 0.0f, std::nullopt, true);
-    for (const Area& a : areas)
-        root->insert(std::make_shared<LayoutNode>(a.id, NodeType::IMAGE, a.w, a.h, a.x, a.y, 0, 0.0f, std::nullopt, true));
-    return AutoLayoutMapper().toAutoLayout(*root);
+    return AutoLayoutMapper().toAutoLayout(*editingtest::namedPageOfPhotos(id, x, w, h, areas));
 }
 
 std::shared_ptr<const ProductLayout> spread()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RkTestRegistry.h"
+#include "EditingTestHelpers.h"
 #include "TesselTestHelpers.h"
 #include "layout/composition/node/AutoLayoutMapper.h"
 #include "layout/editing/spacer/SingleLayoutSpacerController.h"
@@ -29,20 +30,14 @@ using tesseltest::q;
 
 namespace {
 
-struct Area
-{
-    const char* id;
-    float x, y, w, h;
-};
+using editingtest::Area;
 
 struct Page
 {
     Page(float w, float h, std::initializer_list<Area> areas, float spacing,
          LayoutItemsPtr items = LayoutItems::Builder().build())
-        : root(std::make_shared<LayoutNode>("page", NodeType::LAYOUT, w, h, 0, 0, 0, 0.0f, std::nullopt, true))
+        : root(editingtest::pageOfPhotos(w, h, areas))
     {
-        for (const Area& a : areas)
-            root->insert(std::make_shared<LayoutNode>(a.id, NodeType::IMAGE, a.w, a.h, a.x, a.y, 0, 0.0f, std::nullopt, true));
         nodes = std::make_unique<LayoutNodeController>(
             root, LayoutDescription(items, LayoutConfiguration::Builder(MeasurementUnit::MM, w, h, 300).setSpacing(spacing).build()));
         snapping = std::make_unique<LayoutSnappingController>(*nodes);

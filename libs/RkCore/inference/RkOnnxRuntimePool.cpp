@@ -60,15 +60,18 @@ void RkOnnxRuntimePool::sendToSessionPool(RkOnnxRuntimeParameterBase* parameter)
         return;
     }
     parameter->setSession(session);
-    try {
-        useOnnxSession(parameter);
-    } catch (...) {
-        giveBackSession(session);
-        myPermits.release();
-        throw;
-    }
-    giveBackSession(session);
-    myPermits.release();
+    // The session and the permit go back also when the job fails.
+    struct GiveBack
+    {
+        RkOnnxRuntimePool& pool;
+        Ort::Session* session;
+        ~GiveBack()
+        {
+            pool.giveBackSession(session);
+            pool.myPermits.release();
+        }
+    } giveBack{*this, session};
+    useOnnxSession(parameter);
 }
 
 void RkOnnxRuntimePool::deleteSessions()
